@@ -81,7 +81,8 @@ TEST(AbsSort, MatchesExchangeSort) {
         input += text + "\n";
         inputs.push_back(text);
     }
-    check_lines_match_literal("abs-sort", input, inputs);
+    const Case batch[] = {{"all cases in one run", input, ""}};
+    check_matches_literal("abs-sort", batch, inputs);
 }
 
 TEST(AbsSort, HostileInputs) {

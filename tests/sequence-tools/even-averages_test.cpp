@@ -76,7 +76,8 @@ TEST(EvenAverages, MatchesGroupSums) {
         input += std::to_string(n) + " " + std::to_string(m) + "\n";
         pairs.push_back(std::to_string(n) + " " + std::to_string(m));
     }
-    check_lines_match_literal("even-averages", input, pairs);
+    const Case batch[] = {{"all cases in one run", input, ""}};
+    check_matches_literal("even-averages", batch, pairs);
 }
 
 TEST(EvenAverages, HostileInputs) {

@@ -74,7 +74,8 @@ TEST(MatrixPeak, MatchesTableScan) {
         shapes.push_back(std::to_string(m) + " by " + std::to_string(n) + ", values within " +
                          std::to_string(range));
     }
-    check_lines_match_literal("matrix-peak", input, shapes);
+    const Case batch[] = {{"all cases in one run", input, ""}};
+    check_matches_literal("matrix-peak", batch, shapes);
 }
 
 TEST(MatrixPeak, HostileInputs) {

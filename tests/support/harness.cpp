@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,19 @@ struct TourEntry {
 
 std::vector<TourEntry> &tour_entries() {
     static std::vector<TourEntry> entries;
+    return entries;
+}
+
+struct ConformanceEntry {
+    std::string program;
+    std::span<const Case> cases;
+    Options options;
+    std::string check_name;                 // a property check instead of a table
+    std::function<std::string()> check;
+};
+
+std::vector<ConformanceEntry> &conformance_entries() {
+    static std::vector<ConformanceEntry> entries;
     return entries;
 }
 
@@ -308,15 +322,42 @@ std::string describe(const Outcome &run) {
     return s;
 }
 
+// The bytes a row is judged by: stdout, or the output file when the options name one.
+static std::string row_output(const Outcome &run, const Options &options) {
+    if (options.output_file.empty())
+        return run.out;
+    auto file = run.files.find(options.output_file);
+    return file == run.files.end() ? std::string() : file->second;
+}
+
+static Outcome run_row(std::string_view program, std::string_view input, const Options &options) {
+    if (options.input_file.empty())
+        return run_program(program, input, options);
+    Options o = options;
+    o.files[o.input_file] = std::string(input);
+    return run_program(program, "", o);
+}
+
+std::string row_failure(std::string_view program, const Case &row, const Options &options) {
+    Outcome run = run_row(program, row.input, options);
+    std::string actual = row_output(run, options);
+    bool ended_well = run.status == 0 && run.err.empty() && !run.timed_out;
+    bool stdout_right = options.output_file.empty() || run.out.empty();
+    if (ended_well && stdout_right && actual == row.expected)
+        return "";
+    std::string where = options.output_file.empty() ? "" : " (" + options.output_file + ")";
+    std::string report = std::string(program) + ": " + row.name + "\n" + describe(run) + "\n";
+    if (!stdout_right)
+        report += "stdout must be empty, was:\n" + visible(run.out);
+    report += (options.input_file.empty() ? "input:\n" : options.input_file + ":\n") + visible(row.input);
+    report += "expected" + where + ":\n" + visible(row.expected) + "actual" + where + ":\n" + visible(actual);
+    return report;
+}
+
 void check_cases(std::string_view program, std::span<const Case> cases, const Options &options) {
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(program) + ": " + c.name);
-        Outcome run = run_program(program, c.input, options);
-        EXPECT_TRUE(run.status == 0 && run.err.empty() && !run.timed_out) << describe(run);
-        EXPECT_EQ(run.out, c.expected) << "input:\n"
-                                       << visible(c.input) << "expected:\n"
-                                       << visible(c.expected) << "actual:\n"
-                                       << visible(run.out);
+        std::string failure = row_failure(program, c, options);
+        EXPECT_TRUE(failure.empty()) << failure;
     }
 }
 
@@ -331,27 +372,39 @@ void check_survives(std::string_view program, std::span<const Case> inputs, cons
     }
 }
 
-void check_lines_match_literal(std::string_view program, std::string_view input,
-                               std::span<const std::string> labels) {
-    Outcome literal = run_literal(program, input);
-    ASSERT_EQ(literal.status, 0) << describe(literal);
-    std::vector<std::string> expected;  // the literal's lines, each with its line end
-    for (std::size_t at = 0; at < literal.out.size();) {
-        std::size_t end = literal.out.find('\n', at);
-        end = end == std::string::npos ? literal.out.size() : end + 1;
-        expected.push_back(literal.out.substr(at, end - at));
-        at = end;
+// The line of `bytes` that holds offset `at` (1-based number and text with its line end).
+static std::pair<std::size_t, std::string> line_at(const std::string &bytes, std::size_t at) {
+    std::size_t begin = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+    begin = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+    std::size_t end = bytes.find('\n', begin);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    std::size_t number = 1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + begin, '\n'));
+    return {number, bytes.substr(begin, end - begin)};
+}
+
+void check_matches_literal(std::string_view program, std::span<const Case> inputs,
+                           std::span<const std::string> line_labels) {
+    for (const Case &c : inputs) {
+        SCOPED_TRACE(std::string(program) + ": " + c.name);
+        Outcome literal = run_literal(program, c.input);
+        ASSERT_TRUE(literal.status == 0 && literal.err.empty()) << "the literal algorithm: " << describe(literal);
+        Outcome run = run_program(program, c.input);
+        EXPECT_TRUE(run.status == 0 && run.err.empty() && !run.timed_out) << describe(run);
+        if (run.out == literal.out)
+            continue;
+        std::size_t at = static_cast<std::size_t>(
+            std::mismatch(run.out.begin(), run.out.end(), literal.out.begin(), literal.out.end()).first -
+            run.out.begin());
+        auto [number, expected] = line_at(literal.out, at);
+        std::string label;
+        if (number <= line_labels.size())
+            label = " (" + line_labels[number - 1] + ")";
+        ADD_FAILURE() << "output differs from the literal algorithm's at line " << number << label
+                      << "\nliteral:\n"
+                      << visible(expected) << "program:\n"
+                      << visible(line_at(run.out, at).second) << "input (first 300 bytes):\n"
+                      << visible(std::string_view(c.input).substr(0, 300));
     }
-    ASSERT_EQ(expected.size(), labels.size()) << "one line per case from the literal algorithm";
-    Outcome run = run_program(program, input);
-    ASSERT_TRUE(run.status == 0 && run.err.empty()) << describe(run);
-    std::size_t at = 0;
-    for (std::size_t c = 0; c < expected.size(); c++) {
-        std::string got = run.out.substr(std::min(at, run.out.size()), expected[c].size());
-        ASSERT_EQ(visible(got), visible(expected[c])) << "case " << c << ": " << labels[c];
-        at += expected[c].size();
-    }
-    EXPECT_EQ(at, run.out.size()) << "output after the last case";
 }
 
 void check_crlf_same(std::string_view program, std::span<const Case> inputs, const Options &options) {
@@ -398,6 +451,86 @@ std::vector<Case> hostile_inputs() {
     };
 }
 
+bool register_conformance(std::string program, std::span<const Case> cases, Options options) {
+    conformance_entries().push_back({std::move(program), cases, std::move(options), "", {}});
+    return true;
+}
+
+bool register_conformance_check(std::string program, std::string name, std::function<std::string()> check) {
+    conformance_entries().push_back({std::move(program), {}, {}, std::move(name), std::move(check)});
+    return true;
+}
+
+// Runs one conformance entry and returns the first failure's report, or "" when every row passes.
+static std::string conformance_failure(const ConformanceEntry &e) {
+    if (e.check)
+        return e.check();
+    for (const Case &c : e.cases) {
+        std::string failure = row_failure(e.program, c, e.options);
+        if (failure.empty() && e.options.crlf_variant)
+            failure = row_failure(e.program, Case{c.name + " (CR LF line ends)", lf_to_crlf(c.input), c.expected},
+                                  e.options);
+        if (!failure.empty())
+            return failure;
+    }
+    return "";
+}
+
+// Every registered conformance entry becomes the test Conformance.<program>[_<n>].
+static void register_conformance_tests() {
+    std::map<std::string, int> seen;
+    for (const ConformanceEntry &e : conformance_entries()) {
+        std::string name = e.program;
+        std::replace(name.begin(), name.end(), '-', '_');
+        if (seen[name]++ > 0)
+            name += "_" + std::to_string(seen[name]);
+        testing::RegisterTest("Conformance", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [&e]() -> testing::Test * {
+                                  struct Run : testing::Test {
+                                      const ConformanceEntry &entry;
+                                      explicit Run(const ConformanceEntry &x) : entry(x) {}
+                                      void TestBody() override {
+                                          std::string failure = conformance_failure(entry);
+                                          EXPECT_TRUE(failure.empty()) << failure;
+                                      }
+                                  };
+                                  return new Run(e);
+                              });
+    }
+}
+
+// `--conformance`: one line per program, "pass", "missing" (no such binary) or "FAIL" with the first
+// failing row. Exits 1 when a present program fails.
+static int run_conformance() {
+    int failed = 0;
+    std::map<std::string, std::string> verdicts;  // program -> first failure, in registration order below
+    std::vector<std::string> order;
+    for (const ConformanceEntry &e : conformance_entries()) {
+        if (verdicts.count(e.program) == 0) {
+            order.push_back(e.program);
+            verdicts[e.program] = "";
+        }
+        if (!verdicts[e.program].empty())
+            continue;
+        if (access(program_path(e.program).c_str(), X_OK) != 0)
+            verdicts[e.program] = "missing";
+        else
+            verdicts[e.program] = conformance_failure(e);
+    }
+    for (const std::string &program : order) {
+        const std::string &v = verdicts[program];
+        if (v.empty())
+            std::printf("pass     %s\n", program.c_str());
+        else if (v == "missing")
+            std::printf("missing  %s  (no binary %s)\n", program.c_str(), program_path(program).c_str());
+        else {
+            std::printf("FAIL     %s\n%s\n", program.c_str(), v.c_str());
+            failed++;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 bool register_tour(std::string program, Case example, Options options) {
     tour_entries().push_back({std::move(program), std::move(example), std::move(options)});
     return true;
@@ -405,6 +538,7 @@ bool register_tour(std::string program, Case example, Options options) {
 
 // Shows each registered example: the program, its input and files, and what it printed.
 static int run_tour() {
+    int differs = 0;
     for (const TourEntry &t : tour_entries()) {
         std::printf("==== %s  (%s)\n", t.program.c_str(), t.example.name.c_str());
         for (const auto &[name, content] : t.options.files)
@@ -415,19 +549,26 @@ static int run_tour() {
         for (const auto &[name, content] : run.files)
             if (t.options.files.count(name) == 0 || t.options.files.at(name) != content)
                 std::printf("-- file %s afterwards:\n%s", name.c_str(), visible(content).c_str());
-        if (run.out != t.example.expected)
+        if (run.out != t.example.expected) {
             std::printf("-- DIFFERS from the expected output:\n%s", visible(t.example.expected).c_str());
-        if (run.status != 0 || !run.err.empty())
+            differs++;
+        }
+        if (run.status != 0 || !run.err.empty()) {
             std::printf("-- %s\n", describe(run).c_str());
+            differs++;
+        }
         std::printf("\n");
     }
-    return 0;
+    return differs == 0 ? 0 : 1;
 }
 
 int main(int argc, char **argv) {
     signal(SIGPIPE, SIG_IGN);  // a child that stops reading its stdin must not kill the test
     if (argc > 1 && std::strcmp(argv[1], "--tour") == 0)
         return run_tour();
+    if (argc > 1 && std::strcmp(argv[1], "--conformance") == 0)
+        return run_conformance();
+    register_conformance_tests();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

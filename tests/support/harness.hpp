@@ -1,6 +1,9 @@
 // Test support: runs a built program as a child process and compares its bytes exactly.
 #pragma once
 
+#define TOUR_CONCAT2(a, b) a##b
+#define TOUR_CONCAT(a, b) TOUR_CONCAT2(a, b)
+
 #include <functional>
 #include <map>
 #include <span>
@@ -24,6 +27,11 @@ struct Options {
     bool keep_stdin_open = false;                         // leave stdin open after the input is written
     bool stdout_closed = false;          // nobody reads stdout, and SIGPIPE is ignored: writes fail
     std::size_t max_output = 64u << 20;  // stop reading (and kill) beyond this many stdout bytes
+    // For programs that read and write files: when set, a row's input is laid into `input_file` (stdin
+    // stays empty) and a row's expected bytes are `output_file`'s content afterwards (stdout must be empty).
+    std::string input_file;
+    std::string output_file;
+    bool crlf_variant = true;  // conformance tables: also run each row with every line end made CR LF
 };
 
 // What one run left behind.
@@ -53,17 +61,23 @@ std::string visible(std::string_view bytes);
 // A one-line summary of how a run ended, for failure messages ("exit 0", "signal 11", "timed out").
 std::string describe(const Outcome &run);
 
-// Every row: exact stdout, exit status 0, nothing on stderr. Failures name the row and show both sides.
+// Every row: exact stdout (or output_file), exit status 0, nothing on stderr. Failures name the row and
+// show both sides.
 void check_cases(std::string_view program, std::span<const Case> cases, const Options &options = {});
+
+// Runs one row and returns "" when it gave the expected bytes with exit status 0 and nothing on stderr,
+// otherwise a report: the row's name, how the run ended, the input, expected and actual bytes.
+std::string row_failure(std::string_view program, const Case &row, const Options &options = {});
 
 // Every row's input must end cleanly: no timeout, no signal, exit status 0, nothing on stderr.
 // The expected bytes of a row are ignored here; only survival is checked.
 void check_survives(std::string_view program, std::span<const Case> inputs, const Options &options = {});
 
-// Runs `program` and its literal algorithm on one batch of cases, each answered with one output line,
-// and compares them line by line; a difference names its case by `labels[case]`.
-void check_lines_match_literal(std::string_view program, std::string_view input,
-                               std::span<const std::string> labels);
+// Runs `program` and its literal algorithm on every input (the rows' expected bytes are ignored) and
+// compares their stdout bytes. A difference names the input and shows the first line that differs; when
+// an input is a batch of cases answered one line each, `line_labels` names the case behind each line.
+void check_matches_literal(std::string_view program, std::span<const Case> inputs,
+                           std::span<const std::string> line_labels = {});
 
 // The same inputs with every line end made CR LF must give the same stdout as the inputs as given.
 void check_crlf_same(std::string_view program, std::span<const Case> inputs, const Options &options = {});
@@ -72,10 +86,25 @@ void check_crlf_same(std::string_view program, std::span<const Case> inputs, con
 // lines of 100 to 100000 characters, NUL bytes, bytes 128 to 255, 100 KB of random bytes.
 std::vector<Case> hostile_inputs();
 
+// The conformance set: rows of the defined form, which any correct implementation passes byte for byte.
+// CONFORMANCE("vowel-tally", kVowelTally) registers a table: the test binary runs it as the test
+// Conformance.<program> (every row as given and, unless options.crlf_variant is false, again with every
+// line end made CR LF), and `<test binary> --conformance` runs the registered tables alone against the
+// programs in PROGRAM_DIR, printing one line per program. Rows that pin this suite's own choices for
+// input outside the defined form stay out of these tables.
+bool register_conformance(std::string program, std::span<const Case> cases, Options options = {});
+// A conformance property that no table can state (a random series): `check` returns "" when the
+// program passes, otherwise what failed.
+bool register_conformance_check(std::string program, std::string name, std::function<std::string()> check);
+#define CONFORMANCE(...)                                                                                     \
+    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
+        register_conformance(__VA_ARGS__)
+#define CONFORMANCE_CHECK(...)                                                                               \
+    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
+        register_conformance_check(__VA_ARGS__)
+
 // Registers one example for the tour (`<test binary> --tour` runs it and shows input and output).
 // Use once per binary a test file covers: TOUR("case-swap", kCaseSwap[0]);
 bool register_tour(std::string program, Case example, Options options = {});
-#define TOUR_CONCAT2(a, b) a##b
-#define TOUR_CONCAT(a, b) TOUR_CONCAT2(a, b)
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)

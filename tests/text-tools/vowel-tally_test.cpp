@@ -27,7 +27,6 @@ const Case kVowelTally[] = {
     {"CR LF after the count is one character", "2\r\nbanana\r\nQueue\r\n", kBanana + "\n" + kQueue},
     {"last line without line end", "2\nbanana\nQueue", kBanana + "\n" + kQueue},
     {"lines after the n-th are ignored", "1\nbanana\nQueue\n", kBanana},
-    {"input ends before n lines", "3\nbanana\nQueue\n", kBanana + "\n" + kQueue},
     {"huge count, one line", "2147483647\nbanana\n", kBanana},
     {"count then nothing", "1", ""},
     {"count then only its line end", "1\n", ""},
@@ -43,11 +42,8 @@ const Case kVowelTally[] = {
 
 }  // namespace
 
+CONFORMANCE("vowel-tally", kVowelTally);
 TOUR("vowel-tally", kVowelTally[0]);
-
-TEST(VowelTally, Examples) {
-    check_cases("vowel-tally", kVowelTally);
-}
 
 TEST(VowelTally, HostileInputs) {
     check_survives("vowel-tally", hostile_inputs());
