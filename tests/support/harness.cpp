@@ -536,7 +536,41 @@ bool register_tour(std::string program, Case example, Options options) {
     return true;
 }
 
-// Shows each registered example: the program, its input and files, and what it printed.
+#include <iconv.h>
+
+// The output read as GBK and converted to UTF-8, for a reader at a UTF-8 terminal; empty when the
+// output is plain ASCII (nothing to decode) or is not valid GBK. Line ends and tabs stay as they are,
+// other control characters are shown as \xNN, and a missing final line end is marked.
+static std::string gbk_as_utf8(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }))
+        return "";
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return "";
+    std::string in(bytes), out(bytes.size() * 4 + 16, '\0');  // at most 3 UTF-8 bytes per input byte
+    char *src = in.data(), *dst = out.data();
+    std::size_t src_left = in.size(), dst_left = out.size();
+    const bool clean = iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1) && src_left == 0;
+    iconv_close(cd);
+    if (!clean)
+        return "";
+    out.resize(out.size() - dst_left);
+    std::string text;
+    for (unsigned char c : out) {
+        if ((c < 32 && c != '\n' && c != '\t') || c == 127) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            text += hex;
+        } else
+            text += static_cast<char>(c);
+    }
+    if (text.back() != '\n')
+        text += "[no final line end]\n";
+    return text;
+}
+
+// Shows each registered example: the program, its input and files, and what it printed (and, where
+// that is GBK text, the same text in UTF-8).
 static int run_tour() {
     int differs = 0;
     for (const TourEntry &t : tour_entries()) {
@@ -546,6 +580,8 @@ static int run_tour() {
         std::printf("-- input:\n%s", visible(t.example.input).c_str());
         Outcome run = run_program(t.program, t.example.input, t.options);
         std::printf("-- output:\n%s", visible(run.out).c_str());
+        if (std::string text = gbk_as_utf8(run.out); !text.empty())
+            std::printf("-- output as GBK text, in UTF-8:\n%s", text.c_str());
         for (const auto &[name, content] : run.files)
             if (t.options.files.count(name) == 0 || t.options.files.at(name) != content)
                 std::printf("-- file %s afterwards:\n%s", name.c_str(), visible(content).c_str());
