@@ -272,6 +272,10 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
     return run;
 }
 
+std::string program_binary(std::string_view program) {
+    return program_path(program);
+}
+
 Outcome run_program(std::string_view program, std::string_view input, const Options &options) {
     return run_binary(program_path(program), program, true, input, options);
 }
