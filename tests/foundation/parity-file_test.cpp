@@ -6,20 +6,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
 namespace {
 
-struct FileCase {
-    std::string name;
-    std::string int_txt;     // content of int.txt
-    std::string newint_txt;  // expected content of newint.txt
-};
+// A row's input is the content of int.txt, its expected bytes the content of newint.txt.
+Options files() {
+    Options o;
+    o.input_file = "int.txt";
+    o.output_file = "newint.txt";
+    return o;
+}
 
-const FileCase kParityFile[] = {
+// Tokens of at most 9 characters whose partners fit in 9 characters, any white space between them.
+const Case kParityFile[] = {
     {"final line end", "1 2 3 4\n", "2 1 4 3 "},
     {"no final line end", "1 2 3 4", "2 1 4 3 "},
     {"three lines", "10\n7\n-3\n", "9 8 -2 "},
@@ -31,17 +37,27 @@ const FileCase kParityFile[] = {
     {"no digits gives 0", "abc - + -x", "-1 -1 -1 -1 "},
     {"explicit plus sign and minus zero", "+5 -0 +-3", "6 -1 -1 "},
     {"every white space separates", "1\t2\v3\f4\r5\r\n6", "2 1 4 3 6 5 "},
+    {"nine-digit tokens", "123456789 999999998 -99999999 -99999998",
+     "123456790 999999997 -99999998 -99999999 "},
+    {"digits after a letter do not count", "x12 1x2 -1-1", "-1 2 0 "},
+    {"the characters beside the digits end the number", "1/ 2: /5 :5 9/9 8:8", "2 1 -1 -1 10 7 "},
+};
+
+// Over-long tokens, values beyond the Integer range and NUL bytes. This suite's choices: a token is one
+// number however long it is, a value beyond 32 bits saturates, and a partner outside the 32-bit range
+// is written in full rather than wrapped or cut.
+const Case kParityFileOwn[] = {
     {"NUL byte ends the number but not the token", "13\0x 2"s, "14 1 "},
-    {"nine-digit tokens", "123456789 999999998 -999999999", "123456790 999999997 -999999998 "},
-    // Sound behaviour where a 10-character buffer and 32-bit arithmetic would fail.
     {"nine 9s: partner needs ten characters", "999999999", "1000000000 "},
     {"largest Integer is odd: partner beyond 32 bits", "2147483647", "2147483648 "},
     {"smallest Integer is even: partner beyond 32 bits", "-2147483648", "-2147483649 "},
-    {"ten characters", "1000000000 -100000000", "999999999 -100000001 "},
+    {"ten characters", "1000000000 -100000000 -999999999", "999999999 -100000001 -999999998 "},
     {"long token of leading zeros is one number", "0000000000000000000000000000000000000042", "41 "},
     {"long token with letters is one number", "12" + std::string(5000, 'z') + " 3", "11 4 "},
     {"beyond the Integer range saturates", "99999999999 2147483648 -2147483649 -99999999999999999999999",
      "2147483648 2147483648 -2147483649 -2147483649 "},
+    {"saturation starts just past the largest Integer", "21474836470 2147483646 -21474836470",
+     "2147483648 2147483645 -2147483649 "},
 };
 
 // Runs parity-file with the given int.txt and an optional earlier newint.txt.
@@ -62,7 +78,83 @@ Outcome run_prepared(const std::string &int_txt, std::function<void(const std::s
     return run_program("parity-file", "", o);
 }
 
+// The literal algorithm reads int.txt too, so the stdin-only comparison of the harness does not fit:
+// each input is laid out as int.txt for both, and stdout, the exit status and newint.txt must agree.
+void check_file_matches_literal(std::span<const Case> inputs) {
+    for (const Case &c : inputs) {
+        SCOPED_TRACE(c.name);
+        Options o;
+        o.files["int.txt"] = c.input;
+        Outcome literal = run_literal("parity-file", "", o);
+        ASSERT_TRUE(literal.status == 0 && literal.err.empty())
+            << "the literal algorithm: " << describe(literal);
+        Outcome run = run_program("parity-file", "", o);
+        EXPECT_TRUE(run.status == 0 && run.err.empty() && !run.timed_out) << describe(run);
+        EXPECT_EQ(run.out, literal.out);
+        EXPECT_EQ(run.files["newint.txt"], literal.files["newint.txt"])
+            << "int.txt:\n"
+            << visible(c.input.substr(0, 300)) << "literal newint.txt:\n"
+            << visible(literal.files["newint.txt"]) << "program newint.txt:\n"
+            << visible(run.files["newint.txt"]);
+    }
+}
+
+// One random token of the defined form: at most 9 characters, a partner that fits in 9 characters.
+std::string random_token(std::mt19937 &gen) {
+    auto pick = [&gen](long long lo, long long hi) {
+        return std::uniform_int_distribution<long long>(lo, hi)(gen);
+    };
+    std::string sign;
+    long long value;
+    switch (pick(0, 5)) {
+    case 0:  // small numbers, where both parities and both signs are near
+        return std::to_string(pick(-20, 20));
+    case 1:  // any width the buffer holds
+        return std::to_string(pick(0, 1) ? pick(-99999999, -1) : pick(0, 999999998));
+    case 2: {  // leading zeros, sometimes after a sign
+        sign = pick(0, 2) == 0 ? "-" : pick(0, 1) ? "+" : "";
+        std::string digits = std::to_string(pick(0, 99999));
+        std::size_t width = static_cast<std::size_t>(pick(static_cast<long long>(digits.size()), 8));
+        return sign + std::string(width - digits.size(), '0') + digits;
+    }
+    case 3: {  // digits then other characters
+        value = pick(-9999, 99999);
+        std::string token = std::to_string(value);
+        const std::string tails[] = {"abc", "x", "-1", "+", ".5", "e3", "9z"};
+        return token + tails[pick(0, 6)];
+    }
+    case 4: {  // no digit right after the optional sign: the number is 0
+        const std::string words[] = {"abc", "-", "+", "-x", "+-3", "x12", "--1", "zero", "."};
+        return words[pick(0, 8)];
+    }
+    default:
+        return pick(0, 1) ? "+" + std::to_string(pick(0, 99999999)) : "-0";
+    }
+}
+
+std::vector<Case> random_files() {
+    std::mt19937 gen(20261212);
+    const std::string gaps[] = {" ", "  ", "\t", "\n", "\r\n", " \r\n\t", "\n\n", "\v", "\f", " \t \n"};
+    auto gap = [&]() { return gaps[std::uniform_int_distribution<int>(0, 9)(gen)]; };
+    std::vector<Case> files;
+    for (int f = 0; f < 40; f++) {
+        std::string text = f % 3 == 0 ? gap() : "";
+        int tokens = std::uniform_int_distribution<int>(0, 40)(gen);
+        for (int t = 0; t < tokens; t++) {
+            if (t > 0)
+                text += gap();
+            text += random_token(gen);
+        }
+        if (f % 2 == 0)
+            text += gap();
+        files.push_back({"random file " + std::to_string(f), text, ""});
+    }
+    return files;
+}
+
 }  // namespace
+
+CONFORMANCE("parity-file", kParityFile, files());
 
 // The tour shows the worked example: stdout stays empty and newint.txt is shown afterwards.
 Options tour_files() {
@@ -73,18 +165,23 @@ Options tour_files() {
 
 TOUR("parity-file", Case{"1 2 3 4 with a final line end", "", ""}, tour_files());
 
-TEST(ParityFile, Examples) {
-    for (const FileCase &c : kParityFile) {
-        SCOPED_TRACE(c.name);
-        Outcome run = run_with(c.int_txt);
-        EXPECT_TRUE(run.status == 0 && run.err.empty() && run.out.empty()) << describe(run);
-        ASSERT_EQ(run.files.count("newint.txt"), 1u);
-        EXPECT_EQ(run.files["newint.txt"], c.newint_txt) << "int.txt:\n"
-                                                         << visible(c.int_txt) << "expected newint.txt:\n"
-                                                         << visible(c.newint_txt) << "actual:\n"
-                                                         << visible(run.files["newint.txt"]);
-        EXPECT_EQ(run.files["int.txt"], c.int_txt) << "int.txt must be left as it was";
-    }
+TEST(ParityFile, OwnChoices) {
+    check_cases("parity-file", kParityFileOwn, files());
+}
+
+TEST(ParityFile, MatchesLiteral) {
+    check_file_matches_literal(random_files());
+    check_file_matches_literal(kParityFile);
+}
+
+// int.txt is only read.
+TEST(ParityFile, InputFileLeftAsItWas) {
+    for (std::span<const Case> table :
+         {std::span<const Case>(kParityFile), std::span<const Case>(kParityFileOwn)})
+        for (const Case &c : table) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(run_with(c.input).files["int.txt"], c.input);
+        }
 }
 
 // The pairing is its own inverse: the output, read back, gives the numbers first given.
@@ -173,17 +270,5 @@ TEST(ParityFile, HostileInput) {
         }
         EXPECT_TRUE(out.eof()) << "newint.txt holds something other than numbers";
         EXPECT_EQ(numbers, tokens);
-    }
-}
-
-TEST(ParityFile, CrLfSameAsLf) {
-    for (const FileCase &c : kParityFile) {
-        if (c.int_txt.find('\n') == std::string::npos)
-            continue;
-        std::string crlf;
-        for (char ch : c.int_txt)
-            crlf += ch == '\n' ? "\r\n" : std::string(1, ch);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run_with(crlf).files["newint.txt"], c.newint_txt);
     }
 }

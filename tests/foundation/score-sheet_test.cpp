@@ -6,31 +6,50 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iconv.h>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
 // The expected texts are written here in UTF-8 and turned into GBK by the C library's converter, so
-// the program's hand-written bytes are checked against an independent encoder.
-std::string gbk(const std::string &utf8) {
+// the program's hand-written bytes are checked against an independent encoder. The conversion runs
+// when a test runs, never while the test binary starts: returns "" and sets `out`, or says what failed.
+std::string to_gbk(const std::string &utf8, std::string &out) {
     iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        std::fprintf(stderr, "score-sheet_test: no UTF-8 to GBK converter\n");
-        std::abort();
-    }
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return "this system's C library has no UTF-8 to GBK converter (iconv_open(\"GBK\", \"UTF-8\") "
+               "failed), so the expected GBK bytes cannot be built";
     std::string in = utf8;
-    std::string out(in.size() * 2 + 1, '\0');
+    out.assign(in.size() * 2 + 1, '\0');
     char *ip = in.data(), *op = out.data();
     std::size_t il = in.size(), ol = out.size();
     std::size_t r = iconv(cd, &ip, &il, &op, &ol);
     iconv_close(cd);
-    if (r == static_cast<std::size_t>(-1) || il != 0) {
-        std::fprintf(stderr, "score-sheet_test: cannot convert to GBK: %s\n", utf8.c_str());
-        std::abort();
-    }
+    if (r == static_cast<std::size_t>(-1) || il != 0)
+        return "cannot convert to GBK: " + utf8;
     out.resize(out.size() - ol);
-    return out;
+    return "";
+}
+
+// The rows with their expected bytes in GBK; returns "" or what failed.
+std::string gbk_rows(std::span<const Case> utf8_rows, std::vector<Case> &out) {
+    for (const Case &c : utf8_rows) {
+        Case row{c.name, c.input, ""};
+        std::string error = to_gbk(c.expected, row.expected);
+        if (!error.empty())
+            return error;
+        out.push_back(std::move(row));
+    }
+    return "";
+}
+
+// Every line end made CR LF.
+std::string crlf(const std::string &s) {
+    std::string r;
+    for (char c : s)
+        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return r;
 }
 
 const std::string kAskClass = "请输入班级总人数：";
@@ -79,54 +98,82 @@ const std::string kWorkedOutput =
     "Li\t80\t90\t170\t\n"
     "Zhao\t90\t80\t170\t\n";
 
+// The tour's example, one subject and one student. The tour is registered while the test binary starts,
+// before any conversion may run, so its expected bytes are written out in GBK here; the conformance check
+// holds them against the converter's.
+const std::string kTourInput = "1 1 math Li 90\n";
+const std::string kTourOutput = prompts({"math"}, {"Li"}) + header({"math"}) + "Li\t90\t90\t\n";
+const std::string kTourGbk =
+    "\xc7\xeb\xca\xe4\xc8\xeb\xb0\xe0\xbc\xb6\xd7\xdc\xc8\xcb\xca\xfd\xa3\xba"  // 请输入班级总人数：
+    "\xc7\xeb\xca\xe4\xc8\xeb\xd1\xa7\xbf\xc6\xd7\xdc\xca\xfd\xa3\xba"          // 请输入学科总数：
+    "\xc7\xeb\xca\xe4\xc8\xeb\xb5\xda"
+    "1\xbf\xc6\xd1\xa7\xbf\xc6\xc3\xfb\xb3\xc6:"  // 请输入第1科学科名称:
+    "\xc7\xeb\xca\xe4\xc8\xeb\xb5\xda"
+    "1\xb8\xf6\xd1\xa7\xc9\xfa\xd0\xd5\xc3\xfb\xa3\xba"  // 请输入第1个学生姓名：
+    "\xc7\xeb\xca\xe4\xc8\xebLi\xcd\xac\xd1\xa7math\xd1\xa7\xbf\xc6\xb3\xc9\xbc\xa8\xa3\xba"  // 请输入Li同学math学科成绩：
+    "\xd0\xd5\xc3\xfb\tmath\t\xd7\xdc\xb7\xd6\n"  // 姓名\tmath\t总分\n
+    "Li\t90\t90\t\n";
+
 const std::vector<std::string> kABC = {"A", "B", "C"};
 const std::string k39(39, 'n');
 
+// Input of the defined form: the expected bytes are UTF-8 here and GBK when a test runs.
 const Case kScoreSheet[] = {
     {"worked example: every prompt and heading, ties keep input order",
-     "3\n2\nmath\nart\nLi\n80\n90\nWang\n95\n85\nZhao\n90\n80\n", gbk(kWorkedOutput)},
-    {"class 0 and subjects 0: the header alone", "0 0\n", gbk(kAskClass + kAskSubjects + "姓名\t总分\n")},
+     "3\n2\nmath\nart\nLi\n80\n90\nWang\n95\n85\nZhao\n90\n80\n", kWorkedOutput},
+    {"one subject, one student", kTourInput, kTourOutput},
+    {"class 0 and subjects 0: the header alone", "0 0\n", kAskClass + kAskSubjects + "姓名\t总分\n"},
     {"class 0 still asks for the subjects", "0 2 math art\n",
-     gbk(prompts({"math", "art"}, {}) + header({"math", "art"}))},
+     prompts({"math", "art"}, {}) + header({"math", "art"})},
     {"negative class size asks for no students", "-3 2 math art\n",
-     gbk(prompts({"math", "art"}, {}) + header({"math", "art"}))},
+     prompts({"math", "art"}, {}) + header({"math", "art"})},
     {"no subjects: names only, totals 0, input order", "3 0 A B C\n",
-     gbk(prompts({}, kABC) + header({}) + "A\t0\t\nB\t0\t\nC\t0\t\n")},
+     prompts({}, kABC) + header({}) + "A\t0\t\nB\t0\t\nC\t0\t\n"},
     {"one student", "1 2 m a Solo 7 -2\n",
-     gbk(prompts({"m", "a"}, {"Solo"}) + header({"m", "a"}) + "Solo\t7\t-2\t5\t\n")},
+     prompts({"m", "a"}, {"Solo"}) + header({"m", "a"}) + "Solo\t7\t-2\t5\t\n"},
     {"ascending totals come out reversed", "3 1 s A 1 B 2 C 3\n",
-     gbk(prompts({"s"}, kABC) + header({"s"}) + "C\t3\t3\t\nB\t2\t2\t\nA\t1\t1\t\n")},
+     prompts({"s"}, kABC) + header({"s"}) + "C\t3\t3\t\nB\t2\t2\t\nA\t1\t1\t\n"},
     {"descending totals are not moved", "3 1 s A 3 B 2 C 1\n",
-     gbk(prompts({"s"}, kABC) + header({"s"}) + "A\t3\t3\t\nB\t2\t2\t\nC\t1\t1\t\n")},
+     prompts({"s"}, kABC) + header({"s"}) + "A\t3\t3\t\nB\t2\t2\t\nC\t1\t1\t\n"},
     {"scores move with their student", "3 2 x y A 1 1 B 9 0 C 0 5\n",
-     gbk(prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t9\t0\t9\t\nC\t0\t5\t5\t\nA\t1\t1\t2\t\n")},
+     prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t9\t0\t9\t\nC\t0\t5\t5\t\nA\t1\t1\t2\t\n"},
     {"negative scores rank lower", "3 2 x y A -5 1 B 0 0 C 3 -10\n",
-     gbk(prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t0\t0\t0\t\nA\t-5\t1\t-4\t\nC\t3\t-10\t-7\t\n")},
+     prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t0\t0\t0\t\nA\t-5\t1\t-4\t\nC\t3\t-10\t-7\t\n"},
     {"names of 39 bytes are kept whole", "1 1 " + k39 + " " + k39 + " 4\n",
-     gbk(prompts({k39}, {k39}) + header({k39}) + k39 + "\t4\t4\t\n")},
+     prompts({k39}, {k39}) + header({k39}) + k39 + "\t4\t4\t\n"},
     {"tokens may be split over any white space", "2\t1\n\ns\n\nA  1\n\tB\n2",
-     gbk(prompts({"s"}, {"A", "B"}) + header({"s"}) + "B\t2\t2\t\nA\t1\t1\t\n")},
-    // Out-of-form input: the documented safe behaviour.
+     prompts({"s"}, {"A", "B"}) + header({"s"}) + "B\t2\t2\t\nA\t1\t1\t\n"},
+};
+
+// Input outside the defined form: counts beyond the tables, tokens that are not numbers, input that ends
+// early, names longer than a row, totals beyond the Integer range. This suite's choices: counts are cut
+// to what the tables hold (a negative subject count is 0), a name keeps its first 39 bytes, a failed read
+// ends the input with the students read so far (a score not read counts 0), and totals are exact.
+const Case kScoreSheetOwn[] = {
     {"totals beyond 32 bits are exact", "1 2 m a X 2147483647 2147483647\n",
-     gbk(prompts({"m", "a"}, {"X"}) + header({"m", "a"}) + "X\t2147483647\t2147483647\t4294967294\t\n")},
-    {"class size not a number: no subject count asked", "x 1 s\n", gbk(kAskClass + "姓名\t总分\n")},
-    {"subject count not a number: no students", "2 x\n", gbk(kAskClass + kAskSubjects + "姓名\t总分\n")},
+     prompts({"m", "a"}, {"X"}) + header({"m", "a"}) + "X\t2147483647\t2147483647\t4294967294\t\n"},
+    {"class size not a number: no subject count asked", "x 1 s\n", kAskClass + "姓名\t总分\n"},
+    {"subject count not a number: no students", "2 x\n", kAskClass + kAskSubjects + "姓名\t总分\n"},
     {"negative subject count with students counts as 0", "2 -3 A B\n",
-     gbk(prompts({}, {"A", "B"}) + header({}) + "A\t0\t\nB\t0\t\n")},
+     prompts({}, {"A", "B"}) + header({}) + "A\t0\t\nB\t0\t\n"},
+    {"subject count -1 with students counts as 0", "1 -1 A\n", prompts({}, {"A"}) + header({}) + "A\t0\t\n"},
+    {"subject count 10: only 9 subjects are asked for", "1 10 a b c d e f g h i X 9 8 7 6 5 4 3 2 1\n",
+     prompts({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {"X"}) +
+         header({"a", "b", "c", "d", "e", "f", "g", "h", "i"}) + "X\t9\t8\t7\t6\t5\t4\t3\t2\t1\t45\t\n"},
     {"subject count above 9: only 9 subjects are asked for", "1 12 a b c d e f g h i X 1 2 3 4 5 6 7 8 9\n",
-     gbk(prompts({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {"X"}) +
-         header({"a", "b", "c", "d", "e", "f", "g", "h", "i"}) + "X\t1\t2\t3\t4\t5\t6\t7\t8\t9\t45\t\n")},
+     prompts({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, {"X"}) +
+         header({"a", "b", "c", "d", "e", "f", "g", "h", "i"}) + "X\t1\t2\t3\t4\t5\t6\t7\t8\t9\t45\t\n"},
     {"a name over 39 bytes keeps its first 39 and skips the rest", "1 1 s " + k39 + "EXTRA 6\n",
-     gbk(prompts({"s"}, {k39}) + header({"s"}) + k39 + "\t6\t6\t\n")},
+     prompts({"s"}, {k39}) + header({"s"}) + k39 + "\t6\t6\t\n"},
     {"a score that is not a number counts 0 and ends the input", "3 2 m a A 4 x B 1 1\n",
-     gbk(prompts({"m", "a"}, {"A"}) + header({"m", "a"}) + "A\t4\t0\t4\t\n")},
+     prompts({"m", "a"}, {"A"}) + header({"m", "a"}) + "A\t4\t0\t4\t\n"},
     {"input ending inside the scores", "2 2 m a A 4\n",
-     gbk(prompts({"m", "a"}, {"A"}) + header({"m", "a"}) + "A\t4\t0\t4\t\n")},
+     prompts({"m", "a"}, {"A"}) + header({"m", "a"}) + "A\t4\t0\t4\t\n"},
     {"input ending before a name keeps the students read", "3 1 m A 5 B 6\n",
-     gbk(prompts({"m"}, {"A", "B"}) + ask_name(3) + header({"m"}) + "B\t6\t6\t\nA\t5\t5\t\n")},
+     prompts({"m"}, {"A", "B"}) + ask_name(3) + header({"m"}) + "B\t6\t6\t\nA\t5\t5\t\n"},
     {"input ending inside the subject names", "2 3 m a\n",
-     gbk(kAskClass + kAskSubjects + ask_subject(1) + ask_subject(2) + ask_subject(3) + header({"m", "a"}))},
-    {"no input at all", "", gbk(kAskClass + "姓名\t总分\n")},
+     kAskClass + kAskSubjects + ask_subject(1) + ask_subject(2) + ask_subject(3) + header({"m", "a"})},
+    {"no input at all", "", kAskClass + "姓名\t总分\n"},
 };
 
 // 100 students with 9 subjects, every name 39 bytes. Student s scores (s + 1) / 2 in every subject, so
@@ -157,21 +204,86 @@ Case full_class(int students) {
                 rows += std::to_string(t) + "\t";
             rows += std::to_string(9 * t) + "\t\n";
         }
-    return {"class of " + std::to_string(students), in,
-            gbk(prompts(subjects, names) + header(subjects) + rows)};
+    return {"class of " + std::to_string(students), in, prompts(subjects, names) + header(subjects) + rows};
+}
+
+// A class of 100 with 9 subjects whose input ends after the first score of student `last`: the students
+// before it score 1 in every subject, and the eight scores of `last` that were never read count 0. Ends
+// deep in the score table show that those scores are set, not left as whatever the table held.
+Case class_cut_short(int last) {
+    std::vector<std::string> subjects;
+    std::string in = "100 9\n";
+    for (int k = 1; k <= 9; k++) {
+        subjects.push_back(std::string("S").append(std::to_string(k)));
+        in += subjects.back() + "\n";
+    }
+    std::string asked = prompts(subjects, {});
+    std::string rows;
+    for (int s = 1; s <= last; s++) {
+        const std::string name = std::string("N").append(std::to_string(s));
+        in += name + (s < last ? " 1 1 1 1 1 1 1 1 1\n" : " 1\n");
+        asked += ask_name(s);
+        for (int k = 0; k < (s < last ? 9 : 2); k++)
+            asked += ask_score(name, subjects[k]);
+        rows +=
+            name + (s < last ? "\t1\t1\t1\t1\t1\t1\t1\t1\t1\t9\t\n" : "\t1\t0\t0\t0\t0\t0\t0\t0\t0\t1\t\n");
+    }
+    return {"input ending after the first score of student " + std::to_string(last), in,
+            asked + header(subjects) + rows};
+}
+
+// Runs every row as given and again with every line end made CR LF; returns the first failure or "".
+std::string rows_failure(std::span<const Case> rows) {
+    for (const Case &row : rows) {
+        std::string failure = row_failure("score-sheet", row);
+        if (failure.empty())
+            failure = row_failure("score-sheet",
+                                  Case{row.name + " (CR LF line ends)", crlf(row.input), row.expected});
+        if (!failure.empty())
+            return failure;
+    }
+    return "";
+}
+
+// The conformance table and a full class, in GBK. The expected bytes come from the converter, which is
+// only asked once a test runs, so the table is registered as a check rather than as data; without the
+// converter this is the one test that fails, and says why.
+std::string conformance() {
+    const Case full[] = {full_class(100)};
+    std::vector<Case> rows;
+    std::string error = gbk_rows(kScoreSheet, rows);
+    if (error.empty())
+        error = gbk_rows(full, rows);
+    if (!error.empty())
+        return error;
+    std::string tour;
+    if (to_gbk(kTourOutput, tour) == "" && tour != kTourGbk)
+        return "the tour's GBK bytes are not the converter's:\n" + visible(kTourGbk) + "converter:\n" +
+               visible(tour);
+    return rows_failure(rows);
 }
 
 }  // namespace
 
-TOUR("score-sheet", kScoreSheet[0]);
+CONFORMANCE_CHECK("score-sheet", "table", conformance);
+TOUR("score-sheet", Case{"one subject, one student", kTourInput, kTourGbk});
 
-TEST(ScoreSheet, Examples) {
-    check_cases("score-sheet", kScoreSheet);
-}
-
-// A full class fills every table; a class size above 100 is cut to the 100 the tables hold.
-TEST(ScoreSheet, Capacity) {
-    const Case rows[] = {full_class(100), full_class(130)};
+TEST(ScoreSheet, OwnChoices) {
+    // A class size above 100 is cut to the 100 the tables hold.
+    const Case classes[] = {full_class(101),     full_class(130),     class_cut_short(36),
+                            class_cut_short(50), class_cut_short(60), class_cut_short(70)};
+    std::vector<Case> rows;
+    std::string error = gbk_rows(kScoreSheetOwn, rows);
+    if (error.empty())
+        error = gbk_rows(classes, rows);
+    if (!error.empty())
+        GTEST_SKIP() << error << " (Conformance.score_sheet fails for the same reason)";
+    check_cases("score-sheet", rows);
+    // Every row again with CR LF line ends: a CR is white space to every read, so nothing changes.
+    for (Case &row : rows) {
+        row.name += " (CR LF line ends)";
+        row.input = crlf(row.input);
+    }
     check_cases("score-sheet", rows);
 }
 
@@ -186,9 +298,4 @@ TEST(ScoreSheet, HostileInput) {
         {"bytes 128 to 255 in names", "1 1 \xB5\xDA\xFF \x80\xA3 3\n", ""},
     };
     check_survives("score-sheet", own);
-}
-
-TEST(ScoreSheet, CrLfSameAsLf) {
-    const Case rows[] = {kScoreSheet[0], kScoreSheet[4], kScoreSheet[19]};
-    check_crlf_same("score-sheet", rows);
 }

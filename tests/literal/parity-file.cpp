@@ -14,7 +14,8 @@ int main() {
     FILE *fp1 = std::fopen("newint.txt", "w");
     if (fp1 == nullptr)
         return 0;
-    // "%9s" holds a token to the buffer; every token of the described form fits.
+    // "%9s" holds a token to the buffer: every token of at most nine characters fits. A CR is white space
+    // to "%9s", so a CR LF line end separates tokens just as a newline alone does.
     while (std::fscanf(fp, "%9s", num) != EOF) {
         int n = std::atoi(num);
         if (n & 1)
