@@ -104,22 +104,19 @@ std::string random_token(std::mt19937 &gen) {
     auto pick = [&gen](long long lo, long long hi) {
         return std::uniform_int_distribution<long long>(lo, hi)(gen);
     };
-    std::string sign;
-    long long value;
     switch (pick(0, 5)) {
     case 0:  // small numbers, where both parities and both signs are near
         return std::to_string(pick(-20, 20));
     case 1:  // any width the buffer holds
         return std::to_string(pick(0, 1) ? pick(-99999999, -1) : pick(0, 999999998));
     case 2: {  // leading zeros, sometimes after a sign
-        sign = pick(0, 2) == 0 ? "-" : pick(0, 1) ? "+" : "";
+        std::string sign = pick(0, 2) == 0 ? "-" : pick(0, 1) ? "+" : "";
         std::string digits = std::to_string(pick(0, 99999));
         std::size_t width = static_cast<std::size_t>(pick(static_cast<long long>(digits.size()), 8));
         return sign + std::string(width - digits.size(), '0') + digits;
     }
     case 3: {  // digits then other characters
-        value = pick(-9999, 99999);
-        std::string token = std::to_string(value);
+        std::string token = std::to_string(pick(-9999, 99999));
         const std::string tails[] = {"abc", "x", "-1", "+", ".5", "e3", "9z"};
         return token + tails[pick(0, 6)];
     }
