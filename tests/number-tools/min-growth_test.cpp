@@ -4,28 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+namespace {
+
+// Two Integers whose every step keeps both candidates within the Integer range: any correct min-growth
+// gives these bytes.
 const Case kMinGrowth[] = {
     {"doubling wins every step", "4 10\n", "16\n"},
     {"adding wins from the third step", "5 3\n", "13\n"},
     {"a tie doubles", "3 1\n", "4\n"},
     {"no step", "0 7\n", "1\n"},
     {"negative step count", "-5 7\n", "1\n"},
+    {"one step", "1 7\n", "2\n"},
     {"adding 0 keeps 1", "10 0\n", "1\n"},
     {"negative K", "3 -1\n", "-2\n"},
     {"numbers on separate lines, no final line end", "5\n3", "13\n"},
-    // The largest step counts end at once, and results past the 32-bit range print exactly.
     {"largest N with K = 0", "2147483647 0\n", "1\n"},
+    {"doubling up to 2^30", "30 1073741824\n", "1073741824\n"},
+    {"a million steps adding 1000", "1000000 1000\n", "999991024\n"},
+    {"smallest K, one step", "1 -2147483648\n", "-2147483647\n"},
+    {"K = -2 doubles downward", "31 -2\n", "-1610612736\n"},
+    {"K = -1 reaches the smallest Integer", "33 -1\n", "-2147483648\n"},
+};
+
+// This suite's choices for input outside that form: the value is kept in 64 bits, so results past the
+// 32-bit range print exactly, and the largest step counts end at once. With K < 0 the value doubles
+// downward for good: -2^63 is the last value that fits, and every value past it prints as that lowest
+// 64-bit value. A missing or malformed number writes nothing.
+const Case kMinGrowthOwn[] = {
     {"largest N with K = 1", "2147483647 1\n", "2147483648\n"},
     {"largest N and K", "2147483647 2147483647\n", "4611685949707911200\n"},
-    {"smallest K, one step", "1 -2147483648\n", "-2147483647\n"},
+    {"a long run past the 32-bit range", "50000000 40000\n", "1999999425536\n"},
     {"smallest K, three steps", "3 -2147483648\n", "-8589934590\n"},
-    // With K < 0 the value doubles downward for good: -2^63 is the last value that fits, and every
-    // value past it prints as that lowest 64-bit value.
     {"K = -1, one step before the lowest 64-bit value", "64 -1\n", "-4611686018427387904\n"},
     {"K = -1 reaches the lowest 64-bit value", "65 -1\n", "-9223372036854775808\n"},
     {"K = -2, the last value that fits", "63 -2\n", "-6917529027641081856\n"},
@@ -39,34 +52,48 @@ const Case kMinGrowth[] = {
     {"letters for N: nothing", "x 5\n", ""},
 };
 
-TEST(MinGrowth, Examples) {
-    check_cases("min-growth", kMinGrowth);
+// Whether every step of N from 1 keeps both candidates, n + n and n + K, within the Integer range.
+bool stays_in_range(int N, int K) {
+    long long n = 1;
+    for (int i = 1; i <= N; i++) {
+        long long a = n + n, b = n + K;
+        if (a < INT_MIN || a > INT_MAX || b < INT_MIN || b > INT_MAX)
+            return false;
+        n = a > b ? b : a;
+    }
+    return true;
 }
 
-// The shortcuts (adding all remaining steps at once, holding a fallen value) against the literal
-// step-by-step algorithm, over step counts from negative to a million and K from the whole 32-bit range.
-TEST(MinGrowth, MatchesTheStepByStepModel) {
+}  // namespace
+
+CONFORMANCE("min-growth", kMinGrowth);
+TOUR("min-growth", kMinGrowth[0]);
+
+TEST(MinGrowth, OwnChoices) {
+    check_cases("min-growth", kMinGrowthOwn);
+}
+
+// The shortcut (adding all remaining steps at once) against the literal step-by-step algorithm, over
+// step counts from negative to a million and K from the whole 32-bit range, wherever the literal
+// arithmetic stays within the Integer range.
+TEST(MinGrowth, MatchesTheStepByStepAlgorithm) {
     std::mt19937 gen(4077);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
     std::vector<Case> cases;
-    for (int t = 0; t < 30; t++) {
-        int N = t % 2 == 0 ? pick(-3, 80) : pick(0, 1000000);
-        int K = t % 3 == 0 ? pick(-12, 12) : t % 3 == 1 ? pick(-70000, 70000) : pick(INT_MIN, INT_MAX);
+    for (int tries = 0; cases.size() < 40 && tries < 100000; tries++) {
+        int N = tries % 2 == 0 ? pick(-3, 80) : pick(0, 1000000);
+        int K = tries % 3 == 0   ? pick(-12, 12)
+                : tries % 3 == 1 ? pick(-70000, 70000)
+                                 : pick(INT_MIN, INT_MAX);
+        if (!stays_in_range(N, K))
+            continue;
         std::string input = std::to_string(N) + " " + std::to_string(K) + "\n";
         cases.push_back({input, input, ""});
     }
-    // A long run whose value passes the 32-bit range early and keeps growing.
-    cases.push_back({"long run", "50000000 40000\n", ""});
-    for (Case &c : cases) {
-        Outcome literal = run_literal("min-growth", c.input);
-        ASSERT_EQ(literal.status, 0) << c.name << ": " << describe(literal);
-        c.expected = literal.out;
-    }
-    check_cases("min-growth", cases);
+    ASSERT_EQ(cases.size(), 40u) << "too few inputs within the Integer range were drawn";
+    check_matches_literal("min-growth", cases);
 }
 
 TEST(MinGrowth, HostileInput) {
     check_survives("min-growth", hostile_inputs());
 }
-
-TOUR("min-growth", kMinGrowth[1]);

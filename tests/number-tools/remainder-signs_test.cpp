@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
+// Whatever standard input holds, the output is these two lines.
 const Case kRemainderSigns[] = {
     {"no input", "", "negative: -1\npositive: 4\n"},
     {"input is ignored", "-11 5\n", "negative: -1\npositive: 4\n"},
 };
 
-TEST(RemainderSigns, Examples) {
-    check_cases("remainder-signs", kRemainderSigns);
-}
+CONFORMANCE("remainder-signs", kRemainderSigns);
+TOUR("remainder-signs", kRemainderSigns[0]);
 
 TEST(RemainderSigns, HostileInput) {
     check_survives("remainder-signs", hostile_inputs());
 }
-
-TOUR("remainder-signs", kRemainderSigns[0]);
