@@ -82,6 +82,13 @@ std::string same_second_same_series() {
 }  // namespace
 
 CONFORMANCE_CHECK("random-ten", "ten values from 1 to 100", ten_values_from_one_to_hundred);
+// The tour's run began in this second or the one before.
+TOUR("random-ten", "ten values, seeded with the current second", [](const std::string &out) -> std::string {
+    std::time_t now = std::time(nullptr);
+    if (out == expected_for_seed(now) || out == expected_for_seed(now - 1))
+        return "";
+    return "not the library series seeded with the current second";
+});
 CONFORMANCE_CHECK("random-ten", "the library series seeded with the current second", same_second_same_series);
 
 // Runs started in different seconds receive different seeds and, for these seconds, print different

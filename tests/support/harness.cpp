@@ -91,6 +91,7 @@ struct TourEntry {
     std::string program;
     Case example;
     Options options;
+    std::function<std::string(const std::string &)> judge;  // instead of the example's expected bytes
 };
 
 std::vector<TourEntry> &tour_entries() {
@@ -578,7 +579,12 @@ static int run_conformance() {
 }
 
 bool register_tour(std::string program, Case example, Options options) {
-    tour_entries().push_back({std::move(program), std::move(example), std::move(options)});
+    tour_entries().push_back({std::move(program), std::move(example), std::move(options), {}});
+    return true;
+}
+
+bool register_tour(std::string program, std::string name, std::function<std::string(const std::string &)> judge) {
+    tour_entries().push_back({std::move(program), Case{std::move(name), "", ""}, {}, std::move(judge)});
     return true;
 }
 
@@ -631,7 +637,12 @@ static int run_tour() {
         for (const auto &[name, content] : run.files)
             if (t.options.files.count(name) == 0 || t.options.files.at(name) != content)
                 std::printf("-- file %s afterwards:\n%s", name.c_str(), visible(content).c_str());
-        if (run.out != t.example.expected) {
+        if (t.judge) {
+            if (std::string why = t.judge(run.out); !why.empty()) {
+                std::printf("-- WRONG: %s\n", why.c_str());
+                differs++;
+            }
+        } else if (run.out != t.example.expected) {
             std::printf("-- DIFFERS from the expected output:\n%s", visible(t.example.expected).c_str());
             differs++;
         }

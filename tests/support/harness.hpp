@@ -127,5 +127,8 @@ bool register_conformance_check(std::string program, std::string name, std::func
 // Registers one example for the tour (`<test binary> --tour` runs it and shows input and output).
 // Use once per binary a test file covers: TOUR("case-swap", kCaseSwap[0]);
 bool register_tour(std::string program, Case example, Options options = {});
+// For an output that no fixed bytes can state (a series seeded with the clock): `judge` returns "" when
+// the output shown is right, otherwise why not.
+bool register_tour(std::string program, std::string name, std::function<std::string(const std::string &)> judge);
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)
