@@ -1,18 +1,15 @@
 // even-averages: prints the averages of the first n even numbers cut into groups of m.
 #include <cstdio>
 
-// Writes v in decimal at p and returns the position just after it.
-static char *put_value(char *p, long long v) {
+// Writes v in decimal at p and returns the position just after it. Every average is at least 2, so
+// no value written here is negative.
+static char *put_value(char *p, unsigned long long v) {
     char digits[24];
     int len = 0;
-    unsigned long long u =
-        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     do {
-        digits[len++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0)
-        *p++ = '-';
+        digits[len++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
     while (len > 0)
         *p++ = digits[--len];
     return p;

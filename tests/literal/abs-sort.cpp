@@ -11,10 +11,9 @@ int main() {
         for (int i = 1; i <= n; i++)
             if (std::scanf("%d", &s[i]) != 1)
                 return 0;
-        // The absolute value is taken in 64 bits, so the smallest Integer has one.
         for (int i = 1; i <= n; i++)
             for (int a = 1; a <= n - i; a++)
-                if (std::llabs(s[a]) < std::llabs(s[a + 1])) {
+                if (std::abs(s[a]) < std::abs(s[a + 1])) {
                     t = s[a];
                     s[a] = s[a + 1];
                     s[a + 1] = t;

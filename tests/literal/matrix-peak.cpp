@@ -14,10 +14,9 @@ int main() {
                 if (std::scanf("%d", &a[i][j]) != 1)
                     return 0;
         int max = a[1][1], x = 1, y = 1;
-        // The absolute value is taken in 64 bits, so the smallest Integer has one.
         for (int i = 1; i <= m; i++)
             for (int j = 1; j <= n; j++)
-                if (std::llabs(max) < std::llabs(a[i][j])) {
+                if (std::abs(max) < std::abs(a[i][j])) {
                     max = a[i][j];
                     x = i;
                     y = j;

@@ -14,9 +14,8 @@ int main() {
     for (int i = 0; i < m; i++)
         if (std::scanf("%d %d", &L[i], &R[i]) != 2)
             return 0;
-    // The sums are 64-bit, so values anywhere in the Integer range add up exactly; where 32-bit sums
-    // are exact the result is the same. With no query the largest sum stays 0.
-    long long sum, max = 0;
+    // With no query the largest sum stays 0.
+    int sum, max = 0;
     for (int i = 0; i < m; i++) {
         sum = 0;
         if (L[i] < R[i])
@@ -27,6 +26,6 @@ int main() {
         if (max < sum)
             max = sum;
     }
-    std::printf("%lld", max);
+    std::printf("%d", max);
     return 0;
 }

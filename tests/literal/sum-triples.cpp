@@ -15,11 +15,10 @@ int main() {
             std::free(p);
             return 0;
         }
-    // The pair's sum is taken in 64 bits, so a sum past the Integer range matches no entry.
     for (int i = 0; i < n; i++)
         for (int j = 0; j < n; j++)
             for (int k = 0; k < n; k++)
-                if (i != j && static_cast<long long>(q[i]) + q[j] == q[k])
+                if (i != j && q[i] + q[j] == q[k])
                     count++;
     std::printf("%d", count / 2);
     std::free(p);

@@ -1,4 +1,5 @@
 // walk-return, the literal algorithm: n characters read with "%c", the last step back at the start kept.
+// A CR LF pair is one line end: a "%c" that meets it takes the pair as the one character '\n'.
 #include <cstdio>
 
 int main() {
@@ -9,6 +10,13 @@ int main() {
     for (int i = 1; i <= n; i++) {
         if (std::scanf("%c", &a) != 1)
             break;
+        if (a == '\r') {
+            int d = std::getchar();
+            if (d == '\n')
+                a = '\n';
+            else if (d != EOF)
+                std::ungetc(d, stdin);
+        }
         if (a == 'U')
             y++;
         else if (a == 'D')

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +27,26 @@ std::string descending_line(int count) {
     return s + "\n";
 }
 
+// A case of `count` values of ten or eleven characters, alternately negative, growing in absolute
+// value, and the line they sort to: the input reversed.
+std::string long_case(int count) {
+    std::string s = std::to_string(count);
+    for (int v = 1; v <= count; v++) {
+        s += " ";
+        s += std::to_string(v % 2 == 0 ? 1000000000 + v : -1000000000 - v);
+    }
+    return s + "\n";
+}
+std::string long_line(int count) {
+    std::string s;
+    for (int v = count; v >= 1; v--) {
+        s += v == count ? "" : " ";
+        s += std::to_string(v % 2 == 0 ? 1000000000 + v : -1000000000 - v);
+    }
+    return s + "\n";
+}
+
+// Counts up to 999 and values whose absolute value is an Integer: any correct abs-sort gives these bytes.
 const Case kAbsSort[] = {
     {"two cases then End of input", "3\n3 -4 2\n4\n0 1 -2 -3\n", "-4 3 2\n-3 -2 1 0\n"},
     {"equal absolute values keep input order", "5\n3 -3 1 -1 0\n", "3 -3 1 -1 0\n"},
@@ -40,29 +58,42 @@ const Case kAbsSort[] = {
     {"negative count prints an empty line", "-3\n2\n1 -2\n", "\n-2 1\n"},
     {"already in order", "4\n-9 8 -7 6\n", "-9 8 -7 6\n"},
     {"reversed order", "4\n1 -2 3 -4\n", "-4 3 -2 1\n"},
+    {"largest absolute values", "4\n2147483647 -5 -2147483647 0\n", "2147483647 -2147483647 -5 0\n"},
     {"no line end at the end", "2 1 2", "2 1\n"},
     {"999 values", ascending_case(999), descending_line(999)},
-    // Out of the defined form.
+    {"999 values of eleven characters", long_case(999), long_line(999)},
+    {"no input at all", "", ""},
+};
+
+// Counts above 999, cases cut short or holding a non-number, and the smallest Integer, whose absolute
+// value is not an Integer.
+const Case kAbsSortOwn[] = {
     {"smallest Integer has the largest absolute value", "4\n2147483647 -2147483647 -2147483648 0\n",
      "-2147483648 2147483647 -2147483647 0\n"},
     {"smallest Integer twice keeps order", "3\n5 -2147483648 -2147483648\n", "-2147483648 -2147483648 5\n"},
     {"count above 999 sorts every value", ascending_case(1500), descending_line(1500)},
+    // 6000 values of eleven or twelve bytes each make a line of about 70 KB.
+    {"a line longer than 64 KB", long_case(6000), long_line(6000)},
+    {"two lines longer than 64 KB", long_case(6000) + "1\n-3\n" + long_case(7000),
+     long_line(6000) + "-3\n" + long_line(7000)},
     {"letters for a count end the run", "1\n4\nx\n1\n9\n", "4\n"},
     {"case cut short ends the run unprinted", "1\n4\n3\n1 2\n", "4\n"},
     {"letters inside a case end the run", "2\n1 y\n1\n5\n", ""},
-    {"no input at all", "", ""},
 };
 
 }  // namespace
 
+CONFORMANCE("abs-sort", kAbsSort);
 TOUR("abs-sort", kAbsSort[0]);
 
-TEST(AbsSort, Examples) {
-    check_cases("abs-sort", kAbsSort);
+TEST(AbsSort, OwnChoices) {
+    check_cases("abs-sort", kAbsSortOwn);
+    check_crlf_same("abs-sort", kAbsSortOwn);
 }
 
 // Many random cases in one run, compared line by line with the literal exchange sort. Narrow value ranges
 // make ties of equal and opposite values common, which is where a sort that is not stable goes wrong.
+// The smallest Integer stays out: its absolute value is not an Integer.
 TEST(AbsSort, MatchesExchangeSort) {
     std::mt19937 gen(52);
     const int ranges[] = {1, 3, 10, 1000, 2147483647};
@@ -72,7 +103,7 @@ TEST(AbsSort, MatchesExchangeSort) {
         int n = c % 50 == 49 ? -1 - static_cast<int>(gen() % 5)
                              : 1 + static_cast<int>(gen() % (c % 10 == 0 ? 999 : 40));
         int range = ranges[gen() % 5];
-        std::uniform_int_distribution<int> value(range == 2147483647 ? -2147483647 - 1 : -range, range);
+        std::uniform_int_distribution<int> value(-range, range);
         std::string text = std::to_string(n);
         for (int i = 0; i < n; i++) {
             text += " ";
@@ -100,9 +131,4 @@ TEST(AbsSort, HostileInputs) {
         {"smallest Integers only", "4 -2147483648 -2147483648 -2147483648 -2147483648\n", ""},
     };
     check_survives("abs-sort", own);
-}
-
-TEST(AbsSort, CrLfSameAsLf) {
-    // Numbers only: CR LF line ends must read like LF ones; the worked examples show it.
-    check_crlf_same("abs-sort", std::span(kAbsSort).first(8));
 }

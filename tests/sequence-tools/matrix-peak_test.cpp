@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,8 @@ std::string one_peak(int m, int n, int x, int y, int peak) {
     return s;
 }
 
+// Shapes of 1 to 99 rows and columns, entries whose absolute value is an Integer: any correct matrix-peak
+// gives these bytes.
 const Case kMatrixPeak[] = {
     {"first of equal absolute values wins", "2 3\n1 -5 3\n5 2 -1\n", "1 2 -5\n"},
     {"negative peak keeps its sign", "3 1\n2\n-8\n8\n", "2 1 -8\n"},
@@ -32,7 +32,13 @@ const Case kMatrixPeak[] = {
     {"positive before its negation wins", "1 2\n9 -9\n", "1 1 9\n"},
     {"largest matrix, peak in the corner", one_peak(99, 99, 99, 99, -3), "99 99 -3\n"},
     {"no line end at the end", "1 1\n5", "1 1 5\n"},
-    // Out of the defined form.
+    {"largest absolute values, first wins", "1 3\n-5 2147483647 -2147483647\n", "1 2 2147483647\n"},
+    {"no input at all", "", ""},
+};
+
+// Shapes below 1 or above 99, cases cut short or holding a non-number, and the smallest Integer, whose
+// absolute value is not an Integer.
+const Case kMatrixPeakOwn[] = {
     {"no rows: no entry, 0 0 0", "0 3\n1 1\n4\n", "0 0 0\n1 1 4\n"},
     {"no columns: no entry, 0 0 0", "3 0\n1 1\n4\n", "0 0 0\n1 1 4\n"},
     {"negative shape reads nothing", "-2 -5\n1 1\n4\n", "0 0 0\n1 1 4\n"},
@@ -45,19 +51,21 @@ const Case kMatrixPeak[] = {
     {"letters inside a case end the run", "1 2\n5 x\n1 1\n6\n", ""},
     {"letters for the shape end the run", "1 1\n5\nx 1\n1 1\n6\n", "1 1 5\n"},
     {"only the row count", "1 1\n5\n3", "1 1 5\n"},
-    {"no input at all", "", ""},
 };
 
 }  // namespace
 
+CONFORMANCE("matrix-peak", kMatrixPeak);
 TOUR("matrix-peak", kMatrixPeak[0]);
 
-TEST(MatrixPeak, Examples) {
-    check_cases("matrix-peak", kMatrixPeak);
+TEST(MatrixPeak, OwnChoices) {
+    check_cases("matrix-peak", kMatrixPeakOwn);
+    check_crlf_same("matrix-peak", kMatrixPeakOwn);
 }
 
 // Many random matrices of 1 to 99 rows and columns in one run, compared line by line with the literal
 // algorithm's scan of its stored table. Narrow value ranges make ties of equal and opposite entries common.
+// The smallest Integer stays out: its absolute value is not an Integer.
 TEST(MatrixPeak, MatchesTableScan) {
     std::mt19937 gen(53);
     const int ranges[] = {0, 1, 2, 50, 2147483647};
@@ -67,7 +75,7 @@ TEST(MatrixPeak, MatchesTableScan) {
         int big = c % 20 == 0 ? 99 : 8;
         int m = 1 + static_cast<int>(gen() % big), n = 1 + static_cast<int>(gen() % big);
         int range = ranges[gen() % 5];
-        std::uniform_int_distribution<int> value(range == 2147483647 ? -2147483647 - 1 : -range, range);
+        std::uniform_int_distribution<int> value(-range, range);
         input += std::to_string(m) + " " + std::to_string(n) + "\n";
         for (int k = 0; k < m * n; k++)
             input += std::to_string(value(gen)) + (k % n == n - 1 ? "\n" : " ");
@@ -94,9 +102,4 @@ TEST(MatrixPeak, HostileInputs) {
          ""},
     };
     check_survives("matrix-peak", own);
-}
-
-TEST(MatrixPeak, CrLfSameAsLf) {
-    // Numbers only: CR LF line ends must read like LF ones; the worked examples show it.
-    check_crlf_same("matrix-peak", std::span(kMatrixPeak).first(8));
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,8 @@ std::string one_to(int count) {
     return s + "\n";
 }
 
+// Up to 10000 values and 10000 queries, every stretch inside the list and every partial sum within the
+// Integer range: any correct range-sum-max gives these bytes.
 const Case kRangeSumMax[] = {
     {"largest of three stretches", "5\n1 2 3 4 5\n3\n1 3\n2 5\n4 4\n", "14"},
     {"all sums negative", "3\n-1 -2 -3\n2\n1 2\n2 3\n", "-3"},
@@ -28,8 +29,15 @@ const Case kRangeSumMax[] = {
     {"no values, no stretch summed", "0\n2\n3 3\n5 1\n", "0"},
     {"first query sets the largest even when smaller", "3\n-4 -5 -6\n2\n2 3\n1 2\n", "-9"},
     {"later zero query beats negative sums", "3\n-4 -5 -6\n3\n1 2\n2 3\n1 1\n", "0"},
+    {"a later larger sum replaces the first", "4\n1 2 3 4\n2\n1 2\n3 4\n", "7"},
+    {"the stretch's ends both count", "4\n100 1 1 100\n2\n1 4\n2 3\n", "202"},
+    {"queries past the count are left unread", "3\n1 2 3\n1\n1 2\n1 3\n", "3"},
     {"all on one line", "3 1 2 3 1 1 3", "6"},
-    // Out of the defined form.
+    {"ten thousand values, whole list", one_to(10000) + "1\n1 10000\n", "50005000"},
+};
+
+// Counts beyond the arrays or missing, stretches reaching outside the list, sums past the Integer range.
+const Case kRangeSumMaxOwn[] = {
     {"no queries prints 0", "3\n1 2 3\n0\n", "0"},
     {"negative query count prints 0", "3\n1 2 3\n-4\n1 3\n", "0"},
     {"no query count prints 0", "3\n1 2 3\n", "0"},
@@ -37,8 +45,15 @@ const Case kRangeSumMax[] = {
     {"only the whole queries read count", "3\n1 2 3\n3\n1 2\n2 3\n1", "5"},
     {"values cut short: no queries", "5\n1 2 3\n", "0"},
     {"letters for the values: no queries", "3\n1 x 3\n1\n1 3\n", "0"},
+    // A sign with no digits is no count; the number after it is then read as the query count.
+    {"a sign for the value count: no values", "-\n1\n2 1\n", "0"},
+    {"a sign for the value count, then a query", "- 1 2 1 2", "0"},
+    {"a sign for the query count: no queries", "2\n5 6\n- 1 2\n", "0"},
     {"stretch past the end sums what it shares", "3\n1 2 3\n1\n2 2000000000\n", "5"},
     {"stretch before the start sums what it shares", "3\n1 2 3\n1\n-2147483648 2\n", "3"},
+    {"stretch from position 0", "3\n1 2 3\n1\n0 2\n", "3"},
+    {"stretch sharing only the last position", "3\n1 2 7\n1\n3 5\n", "7"},
+    {"stretch sharing only the first position", "3\n7 2 1\n1\n0 1\n", "7"},
     {"stretch beside the list sums to 0", "3\n1 2 3\n2\n5 9\n-9 0\n", "0"},
     {"smallest and largest positions", "2\n4 5\n1\n-2147483648 2147483647\n", "9"},
     {"sums past the Integer range are exact", "3\n2147483647 2147483647 2147483647\n2\n1 3\n1 2\n",
@@ -57,30 +72,23 @@ const Case kRangeSumMax[] = {
      "6"},
 };
 
-struct Differential {
-    int n, m, value_range;
-};
-
-}  // namespace
-
-TOUR("range-sum-max", kRangeSumMax[0]);
-
-TEST(RangeSumMax, Examples) {
-    check_cases("range-sum-max", kRangeSumMax);
-}
-
-// Random defined data sets, from tiny to the largest (10000 values, 10000 whole-list queries), compared
-// with the literal entry-by-entry sums. Small value ranges make ties and zero sums common.
-TEST(RangeSumMax, MatchesEntryByEntrySums) {
+// Random data sets of the defined form, from a few values to the largest (10000 values, 10000 queries).
+// Values are bounded so that no stretch's sum can leave the Integer range; narrow ranges make ties and
+// zero sums common, and some queries are reversed or have equal positions.
+std::vector<Case> random_data_sets() {
+    struct Shape {
+        int n, m, value_range;
+    };
     std::mt19937 gen(51);
-    std::vector<Differential> runs = {{10000, 10000, 2147483647}, {10000, 10000, 3}};
-    for (int r = 0; r < 20; r++)
-        runs.push_back({1 + static_cast<int>(gen() % 300), 1 + static_cast<int>(gen() % 300),
-                        r % 2 == 0 ? 5 : 2147483647});
-    for (std::size_t r = 0; r < runs.size(); r++) {
-        const Differential &d = runs[r];
-        std::uniform_int_distribution<int> value(
-            d.value_range == 2147483647 ? -2147483647 - 1 : -d.value_range, d.value_range);
+    std::vector<Shape> shapes = {{10000, 10000, 2147483647 / 10000}, {10000, 10000, 3}};
+    for (int r = 0; r < 20; r++) {
+        int n = 1 + static_cast<int>(gen() % 300);
+        shapes.push_back({n, 1 + static_cast<int>(gen() % 300), r % 2 == 0 ? 5 : 2147483647 / n});
+    }
+    std::vector<Case> inputs;
+    for (std::size_t r = 0; r < shapes.size(); r++) {
+        const Shape &d = shapes[r];
+        std::uniform_int_distribution<int> value(-d.value_range, d.value_range);
         std::uniform_int_distribution<int> pos(1, d.n);
         std::string input = std::to_string(d.n) + "\n";
         for (int i = 0; i < d.n; i++)
@@ -88,17 +96,27 @@ TEST(RangeSumMax, MatchesEntryByEntrySums) {
         input += "\n";
         input += std::to_string(d.m) + "\n";
         for (int k = 0; k < d.m; k++) {
-            // The first two runs ask for the whole list every time: the heaviest defined load.
+            // The first two sets ask for the whole list every time: the heaviest defined load.
             std::pair<int, int> p = r < 2 ? std::pair{1, d.n} : std::pair{pos(gen), pos(gen)};
             input += std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
         }
-        Outcome literal = run_literal("range-sum-max", input);
-        ASSERT_EQ(literal.status, 0) << describe(literal);
-        auto run = run_program("range-sum-max", input);
-        EXPECT_EQ(run.out, literal.out) << "run " << r << " with n = " << d.n << ", m = " << d.m;
-        EXPECT_EQ(run.status, 0) << describe(run);
-        EXPECT_EQ(run.err, "");
+        inputs.push_back({std::to_string(d.n) + " values, " + std::to_string(d.m) + " queries", input, ""});
     }
+    return inputs;
+}
+
+}  // namespace
+
+CONFORMANCE("range-sum-max", kRangeSumMax);
+TOUR("range-sum-max", kRangeSumMax[0]);
+
+TEST(RangeSumMax, OwnChoices) {
+    check_cases("range-sum-max", kRangeSumMaxOwn);
+    check_crlf_same("range-sum-max", kRangeSumMaxOwn);
+}
+
+TEST(RangeSumMax, MatchesEntryByEntrySums) {
+    check_matches_literal("range-sum-max", random_data_sets());
 }
 
 TEST(RangeSumMax, HostileInputs) {
@@ -112,9 +130,4 @@ TEST(RangeSumMax, HostileInputs) {
         {"query with one position", "2\n1 2\n1\n1\n", ""},
     };
     check_survives("range-sum-max", own);
-}
-
-TEST(RangeSumMax, CrLfSameAsLf) {
-    // Numbers only: CR LF line ends must read like LF ones; the worked examples show it.
-    check_crlf_same("range-sum-max", std::span(kRangeSumMax).first(8));
 }

@@ -5,15 +5,20 @@
 
 #include <random>
 #include <string>
+#include <vector>
+
+namespace {
 
 // `count` copies of `text`.
-static std::string repeated(int count, const std::string &text) {
+std::string repeated(int count, const std::string &text) {
     std::string s;
     for (int i = 0; i < count; i++)
         s += text;
     return s;
 }
 
+// Up to 100000 whole cases, r + k within the Integer range, never the smallest Integer by -1: any
+// correct remainder-fit gives these bytes.
 const Case kRemainderFit[] = {
     {"below, reaching, and remainder 0", "3\n7 3 1\n7 3 2\n6 3 0\n", "No\nYes\nYes\n"},
     {"divisor 0 answers yes", "1\n5 0 0\n", "Yes\n"},
@@ -21,10 +26,19 @@ const Case kRemainderFit[] = {
     {"negative n: remainder -1 plus 4 reaches", "1\n-7 3 4\n", "Yes\n"},
     {"negative m: remainder 1 is not below -3", "1\n7 -3 0\n", "Yes\n"},
     {"remainder 0 whatever k is", "1\n9 3 -100\n", "Yes\n"},
+    {"r + k exactly m", "1\n9 5 1\n", "Yes\n"},
+    {"r + k one below m", "1\n9 5 0\n", "No\n"},
     {"divisor 0 with the smallest Integer", "1\n-2147483648 0 -2147483648\n", "Yes\n"},
     {"t of 0 reads no case", "0\n7 3 1\n", ""},
     {"negative t reads no case", "-2\n7 3 1\n", ""},
+    {"cases past t are left unread", "1\n7 3 1\n7 3 2\n", "No\n"},
     {"cases on one line", "2 7 3 1 7 3 2", "No\nYes\n"},
+    {"100000 cases", "100000\n" + repeated(50000, "7 3 2\n7 3 1\n"), repeated(50000, "Yes\nNo\n")},
+};
+
+// Counts past the arrays or past the cases given, cases cut short or holding a non-number, and the
+// Integer overflows of the smallest Integer by -1 and of r + k.
+const Case kRemainderFitOwn[] = {
     // The smallest Integer divided by -1 leaves the remainder 0: yes, without overflow.
     {"smallest Integer by -1", "1\n-2147483648 -1 -5\n", "Yes\n"},
     // r + k is compared exactly: 2147483646 + 2147483647 reaches m (wrapped it would be negative).
@@ -39,30 +53,39 @@ const Case kRemainderFit[] = {
     {"no count at all", "", ""},
 };
 
-TEST(RemainderFit, Examples) {
-    check_cases("remainder-fit", kRemainderFit);
-}
-
-// The literal rule in Integer arithmetic, on random cases that keep r + k in the Integer range and
-// never divide the smallest Integer by -1.
-TEST(RemainderFit, MatchesIntegerRuleOnRandomCases) {
+// Random cases that keep r + k in the Integer range and never divide the smallest Integer by -1: small
+// values hit every sign and remainder case, large ones (within half the range) every magnitude.
+std::vector<Case> random_cases(std::vector<std::string> &labels) {
     std::mt19937 gen(5007);
     std::uniform_int_distribution<int> small(-12, 12);
     std::uniform_int_distribution<int> big(-1000000000, 1000000000);
     const int t = 30000;
     std::string input = std::to_string(t) + "\n";
     for (int i = 0; i < t; i++) {
-        // Small values hit every sign and remainder case; large ones keep r + k within range.
         bool wide = i % 3 == 0;
         int n = wide ? big(gen) : small(gen);
         int m = wide ? big(gen) : small(gen);
         int k = wide ? big(gen) : small(gen);
-        input += std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(k) + "\n";
+        std::string text = std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(k);
+        input += text + "\n";
+        labels.push_back(text);
     }
-    Outcome literal = run_literal("remainder-fit", input);
-    ASSERT_EQ(literal.status, 0) << describe(literal);
-    const Case rows[] = {{"random cases", input, literal.out}};
-    check_cases("remainder-fit", rows);
+    return {{"random cases", input, ""}};
+}
+
+}  // namespace
+
+CONFORMANCE("remainder-fit", kRemainderFit);
+TOUR("remainder-fit", kRemainderFit[0]);
+
+TEST(RemainderFit, OwnChoices) {
+    check_cases("remainder-fit", kRemainderFitOwn);
+    check_crlf_same("remainder-fit", kRemainderFitOwn);
+}
+
+TEST(RemainderFit, MatchesIntegerRuleOnRandomCases) {
+    std::vector<std::string> labels;
+    check_matches_literal("remainder-fit", random_cases(labels), labels);
 }
 
 TEST(RemainderFit, HostileInput) {
@@ -78,5 +101,3 @@ TEST(RemainderFit, HostileInput) {
     };
     check_survives("remainder-fit", own);
 }
-
-TOUR("remainder-fit", kRemainderFit[0]);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Each n from 1 to 9999, a 0 ending the run: any correct step-sequence gives these bytes.
 const Case kStepSequence[] = {
     {"1, 5, 10, then 0 ends the run before the 7", "1\n5\n10\n0\n7\n", "1\n6\n19\n"},
     {"n = 1 takes no step", "1\n", "1\n"},
@@ -21,6 +24,10 @@ const Case kStepSequence[] = {
     {"a 0 first prints nothing", "0\n5\n", ""},
     {"End of input without a 0", "2\n3", "2\n3\n"},
     {"no input at all", "", ""},
+};
+
+// A non-number, and n below 1 or above 9999.
+const Case kStepSequenceOwn[] = {
     {"a non-number ends the run", "3\nx\n5\n", "3\n"},
     // Past 9999 the term is still exact, computed in 64 bits.
     {"n just past the array", "10000\n", "16668334\n"},
@@ -31,8 +38,32 @@ const Case kStepSequence[] = {
     {"smallest Integer n is skipped", "-2147483648\n4\n", "4\n"},
 };
 
-TEST(StepSequence, Examples) {
-    check_cases("step-sequence", kStepSequence);
+// Every defined n once in a random order, then random repeats, all in one run ending with a 0.
+std::vector<Case> every_n(std::vector<std::string> &labels) {
+    std::vector<int> ns;
+    for (int n = 1; n <= 9999; n++)
+        ns.push_back(n);
+    std::mt19937 gen(5006);
+    std::shuffle(ns.begin(), ns.end(), gen);
+    std::uniform_int_distribution<int> any(1, 9999);
+    for (int i = 0; i < 2000; i++)
+        ns.push_back(any(gen));
+    std::string input;
+    for (int n : ns) {
+        input += std::to_string(n) + "\n";
+        labels.push_back("n = " + std::to_string(n));
+    }
+    return {{"every defined n", input + "0\n", ""}};
+}
+
+}  // namespace
+
+CONFORMANCE("step-sequence", kStepSequence);
+TOUR("step-sequence", kStepSequence[0]);
+
+TEST(StepSequence, OwnChoices) {
+    check_cases("step-sequence", kStepSequenceOwn);
+    check_crlf_same("step-sequence", kStepSequenceOwn);
 }
 
 // After the 0 nothing more is read: with stdin held open the program still ends at once.
@@ -44,25 +75,9 @@ TEST(StepSequence, LeavesInputAfterZeroUnread) {
     check_cases("step-sequence", rows, open);
 }
 
-// Every defined n once in a random order, then random repeats, all in one run ending with a 0, against
-// the literal stepwise computation.
 TEST(StepSequence, MatchesStepwiseComputation) {
-    std::vector<int> ns;
-    for (int n = 1; n <= 9999; n++)
-        ns.push_back(n);
-    std::mt19937 gen(5006);
-    std::shuffle(ns.begin(), ns.end(), gen);
-    std::uniform_int_distribution<int> any(1, 9999);
-    for (int i = 0; i < 2000; i++)
-        ns.push_back(any(gen));
-    std::string input;
-    for (int n : ns)
-        input += std::to_string(n) + "\n";
-    input += "0\n";
-    Outcome literal = run_literal("step-sequence", input);
-    ASSERT_EQ(literal.status, 0) << describe(literal);
-    const Case rows[] = {{"all defined n", input, literal.out}};
-    check_cases("step-sequence", rows);
+    std::vector<std::string> labels;
+    check_matches_literal("step-sequence", every_n(labels), labels);
 }
 
 TEST(StepSequence, HostileInput) {
@@ -77,5 +92,3 @@ TEST(StepSequence, HostileInput) {
     };
     check_survives("step-sequence", own);
 }
-
-TOUR("step-sequence", kStepSequence[0]);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace {
+
 // The count line followed by the values `from`, `from + step`, ... (`n` of them) on one line.
-static std::string list_input(int n, long long from, long long step) {
+std::string list_input(int n, long long from, long long step) {
     std::string s = std::to_string(n) + "\n";
     for (long long i = 0; i < n; i++) {
         if (i > 0)
@@ -18,6 +20,7 @@ static std::string list_input(int n, long long from, long long step) {
     return s + "\n";
 }
 
+// Up to 1290 values, no pair's sum outside the Integer range: any correct sum-triples gives these bytes.
 const Case kSumTriples[] = {
     {"1 + 2 and 1 + 3", "4\n1 2 3 4\n", "2"},
     {"the match may be one of the pair", "3\n0 5 7\n", "2"},
@@ -25,14 +28,26 @@ const Case kSumTriples[] = {
     {"equal values are separate entries", "3\n1 1 2\n", "1"},
     {"one count for each of two equal sums", "4\n2 2 4 4\n", "2"},
     {"a single value", "1\n5\n", "0"},
+    {"two values", "2\n3 3\n", "0"},
+    {"two values, one of them 0", "2\n0 4\n", "1"},
+    {"largest values that sum exactly", "3\n2147483647 -2147483647 0\n", "3"},
     {"count of 0 reads nothing", "0\n1 2 3\n", "0"},
     {"negative count reads nothing", "-3\n1 2 3\n", "0"},
     {"negative values", "5\n-3 -1 2 1 -2\n", "5"},
     {"no pair sums to an entry", "3\n1 10 100\n", "0"},
+    {"values without a final line end", "4\n1 2 3 4", "2"},
+    // Values after the count's last one are left unread.
+    {"one value more than the count", "3\n1 2 3 4\n", "1"},
+    {"many values more than the count", "2\n0 0\n0 0 0 0 0 0 0 0\n", "2"},
     // 0 .. 1289: the ordered pairs (i, j), i != j, with i + j <= 1289 number 1290 * 1291 / 2 - 645.
     {"largest defined list, 0 to 1289", list_input(1290, 0, 1), "416025"},
     // 1290 zeros: 1290 * 1289 / 2 pairs, each matching all 1290 entries; the literal count just fits.
     {"largest defined list of zeros", list_input(1290, 0, 0), "1072512450"},
+};
+
+// Counts past the Integer-exact size, pair sums outside the Integer range, lists cut short and
+// counts that are not numbers.
+const Case kSumTriplesOwn[] = {
     // Past the defined range the count is exact in 64 bits: 10000 * 9999 / 2 pairs times 10000 entries.
     {"ten thousand zeros: count past 32 bits", list_input(10000, 0, 0), "499950000000"},
     {"largest accepted count, 0 to 9999", list_input(10000, 0, 1), "25000000"},
@@ -40,7 +55,7 @@ const Case kSumTriples[] = {
     {"sum past the Integer range matches nothing", "3\n2147483647 1 -2147483648\n", "0"},
     // -2147483648 + -1 would wrap onto 2147483647; only -2147483648 + 2147483647 == -1 counts.
     {"sum below the Integer range matches nothing", "3\n-2147483648 -1 2147483647\n", "1"},
-    {"extremes that do sum exactly", "3\n2147483647 -2147483648 -1\n", "1"},
+    {"extremes that sum exactly", "3\n2147483647 -2147483648 -1\n", "1"},
     // Input that ends early, or a non-number, ends the list: only the values read count.
     {"input ends early", "5\n1 2 3\n", "1"},
     {"non-number ends the list", "5\n1 2 3 x 4\n", "1"},
@@ -49,18 +64,14 @@ const Case kSumTriples[] = {
     // A count above 10000 is refused like a block that cannot be obtained: nothing is printed.
     {"count just above the limit is refused", "10001\n1 2 3\n", ""},
     {"largest Integer count is refused", "2147483647\n1 2 3\n", ""},
-    {"values without a final line end", "4\n1 2 3 4", "2"},
 };
 
-TEST(SumTriples, Examples) {
-    check_cases("sum-triples", kSumTriples);
-}
-
-// The literal triple loop on random lists.
-TEST(SumTriples, MatchesTripleLoopOnRandomLists) {
+// Random lists of the defined form. Narrow value ranges give many equal values and many matches; wide
+// ones give few. Values stay within half the Integer range, so no pair's sum leaves it.
+std::vector<Case> random_lists() {
     std::mt19937 gen(5005);
-    // Narrow value ranges give many equal values and many matches; wide ones give few.
-    const int spans[] = {1, 3, 10, 40, 1000, 1000000000};
+    const int spans[] = {1, 3, 10, 40, 1000, 1073741823};
+    std::vector<Case> inputs;
     for (int round = 0; round < 48; round++) {
         int span = spans[round % 6];
         int n = std::uniform_int_distribution<int>(1, round < 40 ? 40 : 250)(gen);
@@ -68,11 +79,23 @@ TEST(SumTriples, MatchesTripleLoopOnRandomLists) {
         std::string input = std::to_string(n) + "\n";
         for (int i = 0; i < n; i++)
             input += std::to_string(value(gen)) + " ";
-        Outcome literal = run_literal("sum-triples", input);
-        ASSERT_EQ(literal.status, 0) << describe(literal);
-        Case c{"random list " + std::to_string(round), input, literal.out};
-        check_cases("sum-triples", std::span<const Case>(&c, 1));
+        inputs.push_back({std::to_string(n) + " values within " + std::to_string(span), input, ""});
     }
+    return inputs;
+}
+
+}  // namespace
+
+CONFORMANCE("sum-triples", kSumTriples);
+TOUR("sum-triples", kSumTriples[0]);
+
+TEST(SumTriples, OwnChoices) {
+    check_cases("sum-triples", kSumTriplesOwn);
+    check_crlf_same("sum-triples", kSumTriplesOwn);
+}
+
+TEST(SumTriples, MatchesTripleLoopOnRandomLists) {
+    check_matches_literal("sum-triples", random_lists());
 }
 
 TEST(SumTriples, HostileInput) {
@@ -85,5 +108,3 @@ TEST(SumTriples, HostileInput) {
     };
     check_survives("sum-triples", own);
 }
-
-TOUR("sum-triples", kSumTriples[0]);
