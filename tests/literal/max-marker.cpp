@@ -3,15 +3,21 @@
 #include <cstdio>
 #include <cstring>
 
-// Line input: up to the line end, which is dropped (a CR before it too); at most cap - 1 bytes kept.
-// Returns false at End of input.
+// Line input: up to the line end (LF, or a CR LF pair), which is dropped; at most cap - 1 bytes kept.
+// A CR not followed by LF is an ordinary character. Returns false at End of input.
 static bool read_line(char *a, int cap) {
     int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n')
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (c == '\r') {
+            int d = std::getchar();
+            if (d == '\n')
+                break;
+            if (d != EOF)
+                std::ungetc(d, stdin);
+        }
         if (len < cap - 1)
             a[len++] = static_cast<char>(c);
-    if (len > 0 && a[len - 1] == '\r' && c == '\n')
-        len--;
+    }
     a[len] = '\0';
     return c != EOF || len > 0;
 }

@@ -2,17 +2,36 @@
 #include <cstdio>
 #include <cstring>
 
-// Line input: up to the line end, which is dropped (a CR before it too); at most cap - 1 bytes kept.
-// Returns false when no line was there.
+// Line input: up to the line end (LF, or a CR LF pair), which is dropped; at most cap - 1 bytes kept.
+// A CR not followed by LF is an ordinary character. Returns false when no line was there.
 static bool read_line(char *a, int cap) {
     int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n')
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (c == '\r') {
+            int d = std::getchar();
+            if (d == '\n')
+                break;
+            if (d != EOF)
+                std::ungetc(d, stdin);
+        }
         if (len < cap - 1)
             a[len++] = static_cast<char>(c);
-    if (len > 0 && a[len - 1] == '\r' && c == '\n')
-        len--;
+    }
     a[len] = '\0';
     return c != EOF || len > 0;
+}
+
+// Character input: one character, a CR LF pair taken as the one line-end character.
+static int read_char() {
+    int c = std::getchar();
+    if (c == '\r') {
+        int d = std::getchar();
+        if (d == '\n')
+            return '\n';
+        if (d != EOF)
+            std::ungetc(d, stdin);
+    }
+    return c;
 }
 
 int main() {
@@ -20,7 +39,7 @@ int main() {
     char a[100];
     if (std::scanf("%d", &n) != 1)
         return 0;
-    std::getchar();
+    read_char();
     while (n > 0) {
         n--;
         int num1 = 0, num2 = 0, num3 = 0, num4 = 0, num5 = 0;

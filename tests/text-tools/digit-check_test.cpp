@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,16 @@ using namespace std::string_literals;
 
 namespace {
 
-const Case kDigitCheck[] = {
+// How the two numbers come from the line is this suite's choice: num is the line's value and num1 the
+// sum of its digits. Anything but an optional '-' and digits, with a value in the 32-bit range, is
+// answered "0 0No", and a digit sum of 0 divides nothing.
+const Case kDigitCheckOwn[] = {
     {"12", "12\n", "12 3Yes"},
     {"13", "13\n", "13 4No"},
     {"-18", "-18\n", "-18 9Yes"},
     {"-14", "-14\n", "-14 5No"},
+    {"a 9 among the digits", "19\n", "19 10No"},
+    {"only a 9", "9\n", "9 9Yes"},
     {"digit sum 0 divides nothing", "0\n", "0 0No"},
     {"-0 is 0", "-0\n", "0 0No"},
     {"leading zeros", "007\n", "7 7Yes"},
@@ -32,7 +39,6 @@ const Case kDigitCheck[] = {
      "5\n"s,
      "12 3Yes"},
     {"over-long line keeps its first 999 bytes", std::string(997, '0') + "12" + "345\n", "12 3Yes"},
-    // Anything but an optional '-' and digits, with a value in the 32-bit range, is answered "0 0No".
     {"just above the Integer range", "2147483648\n", "0 0No"},
     {"just below the Integer range", "-2147483649\n", "0 0No"},
     {"beyond 64 bits", "99999999999999999999999999\n", "0 0No"},
@@ -48,14 +54,61 @@ const Case kDigitCheck[] = {
     {"letter", "12a\n", "0 0No"},
     {"lone CR is a character", "12\r5\n", "0 0No"},
     {"bytes 128 to 255", "\xB1\xB2\n", "0 0No"},
+    {"character just below 0", "1/\n", "0 0No"},
+    {"character just above 9", "1:\n", "0 0No"},
 };
+
+// What every digit-check writes, whatever its derivation: "%d %d", then "Yes" or "No" as the first
+// number is divisible by the second or not (what follows a second number of 0 is not fixed), no newline.
+std::string output_form_failure(const std::string &line) {
+    Outcome run = run_program("digit-check", line);
+    std::string where = "input:\n" + visible(line) + "output:\n" + visible(run.out);
+    if (run.status != 0 || !run.err.empty())
+        return describe(run) + "\n" + where;
+    long long num = 0, num1 = 0;
+    int used = 0;
+    if (std::sscanf(run.out.c_str(), "%lld %lld%n", &num, &num1, &used) != 2 ||
+        run.out.find(' ') == std::string::npos || num < -2147483648LL || num > 2147483647LL ||
+        num1 < -2147483648LL || num1 > 2147483647LL)
+        return "the output does not begin with two Integers written with \"%d %d\"\n" + where;
+    std::string rest = run.out.substr(static_cast<std::size_t>(used));
+    if (num1 == 0)
+        return "";
+    std::string answer = num % num1 == 0 ? "Yes" : "No";
+    if (rest != answer)
+        return "after " + std::to_string(num) + " and " + std::to_string(num1) + " expected " + answer +
+               " and nothing more\n" + where;
+    return "";
+}
+
+// The output form over lines of every shape: numbers, signs, letters, long lines.
+std::string output_form_holds() {
+    std::vector<std::string> lines = {"12\n", "13\n", "-18\n", "19\n", "0\n", "\n", "", "-\n",
+                                      "2147483647\n", "-2147483648\n", "abc\n", "1 2\n",
+                                      std::string(999, '7') + "\n"};
+    std::mt19937 gen(3011);
+    for (int r = 0; r < 40; r++) {
+        std::string line = gen() % 2 == 0 ? "-" : "";
+        for (unsigned k = gen() % 11; k > 0; k--)
+            line += static_cast<char>('0' + gen() % 10);
+        lines.push_back(line + "\n");
+    }
+    for (const std::string &line : lines) {
+        std::string failure = output_form_failure(line);
+        if (!failure.empty())
+            return failure;
+    }
+    return "";
+}
 
 }  // namespace
 
-TOUR("digit-check", kDigitCheck[0]);
+CONFORMANCE_CHECK("digit-check", "output form and divisibility answer", output_form_holds);
+TOUR("digit-check", kDigitCheckOwn[0]);
 
-TEST(DigitCheck, Examples) {
-    check_cases("digit-check", kDigitCheck);
+TEST(DigitCheck, OwnChoices) {
+    check_cases("digit-check", kDigitCheckOwn);
+    check_crlf_same("digit-check", kDigitCheckOwn);
 }
 
 TEST(DigitCheck, HostileInputs) {
@@ -69,8 +122,4 @@ TEST(DigitCheck, HostileInputs) {
          ""},
     };
     check_survives("digit-check", own);
-}
-
-TEST(DigitCheck, CrLfSameAsLf) {
-    check_crlf_same("digit-check", kDigitCheck);
 }

@@ -29,6 +29,8 @@ const std::string k999Digits = [] {
     return s;
 }();
 
+// One line: an optional minus sign, then digits, at most 999 bytes, with or without its line end. Any
+// correct digit-speller gives these bytes.
 const Case kDigitSpeller[] = {
     {"600", "600\n", "liu ling ling"},
     {"-600", "-600\n", "fu liu ling ling"},
@@ -40,15 +42,19 @@ const Case kDigitSpeller[] = {
     {"every digit", "0123456789\n", "ling yi er san si wu liu qi ba jiu"},
     {"minus sign alone", "-\n", "fu"},
     {"empty line", "\n", ""},
-    {"no line at all", "", ""},
     {"last line without line end", "-7", "fu qi"},
     {"only the first line is read", "12\n34\n", "yi er"},
     {"CR LF is one line end", "-42\r\n", "fu si er"},
     {"number far beyond the Integer range", "-" + k999Digits.substr(0, 300) + "\n",
      "fu " + spelled(k999Digits.substr(0, 300))},
     {"999 digits spelled whole", k999Digits + "\n", spelled(k999Digits)},
+};
+
+// This suite's choices for input outside that form. A character that is not a digit has no syllable: it
+// is skipped, and no stray space appears.
+const Case kDigitSpellerOwn[] = {
+    {"no line at all", "", ""},
     {"over-long line keeps its first 999 bytes", k999Digits + "123\n45\n", spelled(k999Digits)},
-    // A character that is not a digit has no syllable: it is skipped, and no stray space appears.
     {"non-digit first", "a12\n", "yi er"},
     {"plus sign", "+5\n", "wu"},
     {"space between digits", "1 2\n", "yi er"},
@@ -71,10 +77,12 @@ const Case kDigitSpeller[] = {
 
 }  // namespace
 
-TOUR("digit-speller", kDigitSpeller[1]);
+CONFORMANCE("digit-speller", kDigitSpeller);
+TOUR("digit-speller", kDigitSpeller[0]);
 
-TEST(DigitSpeller, Examples) {
-    check_cases("digit-speller", kDigitSpeller);
+TEST(DigitSpeller, OwnChoices) {
+    check_cases("digit-speller", kDigitSpellerOwn);
+    check_crlf_same("digit-speller", kDigitSpellerOwn);
 }
 
 TEST(DigitSpeller, HostileInputs) {
@@ -88,8 +96,4 @@ TEST(DigitSpeller, HostileInputs) {
         {"999 bytes with no digit", std::string(999, '\xC8') + "\n", ""},
     };
     check_survives("digit-speller", own);
-}
-
-TEST(DigitSpeller, CrLfSameAsLf) {
-    check_crlf_same("digit-speller", kDigitSpeller);
 }

@@ -18,6 +18,7 @@ std::string repeat(const std::string &s, int times) {
     return r;
 }
 
+// One line of at most 9999 bytes, with or without its line end: any correct letter-cycle gives these bytes.
 const Case kLetterCycle[] = {
     {"mixed line", "sWamKmissWk\n", "KMSWKMSWS"},
     {"one of each", "KMSW\n", "KMSW"},
@@ -28,24 +29,32 @@ const Case kLetterCycle[] = {
     {"both cases counted together", "kKmMsSwW\n", "KMSWKMSW"},
     {"passes skip used-up letters", "sskkkm\n", "KMSKSK"},
     {"empty line", "\n", ""},
-    {"no line at all", "", ""},
     {"neighbours of the letters", "JLjlRTrtVXvx\n", ""},
     {"bytes 128 to 255 are not letters", "\xCB\xCD\xD3\xD7\xEB\xED\xF3\xF7\n", ""},
     {"last line without line end", "wk", "KW"},
     {"only the first line is read", "k\nm\n", "K"},
     {"CR LF is one line end", "sk\r\n", "KS"},
-    {"text after a NUL is not seen", "k\0m\n"s, "K"},
+    {"lone CR is an ordinary character", "k\rm\n", "KM"},
+    {"CR just before End of input is an ordinary character", "w\r", "W"},
     {"9999 letters, long output", std::string(9000, 'm') + std::string(999, 'S') + "\n",
      repeat("MS", 999) + std::string(8001, 'M')},
+};
+
+// This suite's choices for input outside that form.
+const Case kLetterCycleOwn[] = {
+    {"no line at all", "", ""},
+    {"text after a NUL is not seen", "k\0m\n"s, "K"},
     {"over-long line keeps its first 9999 bytes", std::string(9999, 'k') + "w\nm\n", std::string(9999, 'K')},
 };
 
 }  // namespace
 
+CONFORMANCE("letter-cycle", kLetterCycle);
 TOUR("letter-cycle", kLetterCycle[0]);
 
-TEST(LetterCycle, Examples) {
-    check_cases("letter-cycle", kLetterCycle);
+TEST(LetterCycle, OwnChoices) {
+    check_cases("letter-cycle", kLetterCycleOwn);
+    check_crlf_same("letter-cycle", kLetterCycleOwn);
 }
 
 TEST(LetterCycle, HostileInputs) {
@@ -55,8 +64,4 @@ TEST(LetterCycle, HostileInputs) {
         {"CR at the buffer edge", std::string(9999, 's') + "\r", ""},
     };
     check_survives("letter-cycle", own);
-}
-
-TEST(LetterCycle, CrLfSameAsLf) {
-    check_crlf_same("letter-cycle", kLetterCycle);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::string lines(int n, const std::string &line) {
     return s;
 }
 
+// A count of 0 or more, one character, then up to n lines of at most 99 bytes (input that ends before
+// n lines still gets its n lines 0): any correct line-zeros gives these bytes.
 const Case kLineZeros[] = {
     {"three lines", "3\nhello\n\n123\n", zeros(3)},
     {"count of 0 writes nothing", "0\nhello\n", ""},
@@ -36,6 +39,11 @@ const Case kLineZeros[] = {
     {"input ends part way", "5\na\nb\n", zeros(5)},
     {"last line without line end", "2\na\nb", zeros(2)},
     {"CR LF after the count is one character", "2\r\na\r\nb\r\n", zeros(2)},
+    {"lines with lone CRs and bytes 128 to 255", "2\na\rb\n\xC4\xE3\n", zeros(2)},
+};
+
+// This suite's choices for input outside that form.
+const Case kLineZerosOwn[] = {
     {"negative count", "-3\na\n", ""},
     {"smallest Integer count", "-2147483648\na\n", ""},
     {"count that is not a number", "x\na\n", ""},
@@ -60,32 +68,79 @@ void expect_only_zero_lines(const Outcome &run, bool capped) {
     }
 }
 
+// Exactly `n` lines 0 and a clean end, or a short report: the number of lines written, or the first
+// byte that is not part of a line 0.
+std::string zero_lines_failure(const Outcome &run, long long n) {
+    if (run.status != 0 || !run.err.empty() || run.timed_out || run.output_capped)
+        return describe(run);
+    for (std::size_t i = 0; i < run.out.size(); i++)
+        if (run.out[i] != (i % 2 == 0 ? '0' : '\n'))
+            return "byte " + std::to_string(i) + " of the output is not part of a line 0";
+    if (run.out.size() != static_cast<std::size_t>(2 * n))
+        return std::to_string(run.out.size()) + " bytes written, expected " + std::to_string(n) +
+               " lines 0 (" + std::to_string(2 * n) + " bytes)";
+    return "";
+}
+
+// Large counts, around powers of two from 2^10 to 2^20, with none, some or all of their lines given:
+// the output is exactly n lines 0 each time. Compared by size and content, so a failure stays short.
+std::string large_counts_exact() {
+    std::mt19937 gen(3009);
+    for (int k = 10; k <= 20; k += 2) {
+        for (int delta : {-1, 0, 1}) {
+            const int n = (1 << k) + delta;
+            const int given_choices[] = {0, static_cast<int>(gen() % static_cast<unsigned>(n)), n};
+            for (int given : given_choices) {
+                if (k > 16 && given == n)
+                    continue;  // a million lines in: slow, and the short counts cover the line path
+                const std::string input = std::to_string(n) + "\n" + lines(given, "abc");
+                std::string failure = zero_lines_failure(run_program("line-zeros", input), n);
+                if (!failure.empty())
+                    return "count " + std::to_string(n) + ", " + std::to_string(given) + " lines given: " + failure;
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
+CONFORMANCE("line-zeros", kLineZeros);
+CONFORMANCE_CHECK("line-zeros", "large counts give exactly n lines 0", large_counts_exact);
 TOUR("line-zeros", kLineZeros[0]);
 
-TEST(LineZeros, Examples) {
-    check_cases("line-zeros", kLineZeros);
+TEST(LineZeros, OwnChoices) {
+    check_cases("line-zeros", kLineZerosOwn);
+    check_crlf_same("line-zeros", kLineZerosOwn);
+}
+
+// Random counts and lines of the defined form, with input that sometimes ends early, compared with the
+// literal algorithm.
+TEST(LineZeros, MatchesLiteral) {
+    std::mt19937 gen(3010);
+    auto pick = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+    std::vector<Case> inputs;
+    for (int r = 0; r < 30; r++) {
+        int n = pick(200);
+        int given = pick(3) == 0 ? pick(n + 1) : n + pick(3);  // input ends early, or has lines to spare
+        std::string input = std::to_string(n);
+        int after = pick(3);
+        input += after == 0 ? "\n" : after == 1 ? "\r\n" : " ";
+        for (int k = 0; k < given; k++) {
+            std::string line(static_cast<std::size_t>(pick(100)), ' ');
+            for (char &c : line)
+                do
+                    c = static_cast<char>(1 + pick(255));
+                while (c == '\n');
+            input += line + (pick(2) == 0 ? "\n" : "\r\n");
+        }
+        inputs.push_back({"random input " + std::to_string(r), input, ""});
+    }
+    check_matches_literal("line-zeros", inputs);
 }
 
 // The largest count with no lines after it means over 4 GB of output: the run is stopped at a small
 // cap, and what came out by then must all be lines 0.
-// The lines left when input ends go out in large blocks: counts around a block's size, with and without
-// lines before the end. Compared by line count, so a failure stays short.
-TEST(LineZeros, RemainingLinesExact) {
-    const struct {
-        int n;
-        int lines_given;
-    } rows[] = {{100000, 0}, {100000, 70000}, {32767, 0}, {32768, 0}, {32769, 1}, {65536, 0}, {65537, 0}};
-    for (const auto &row : rows) {
-        const std::string input = std::to_string(row.n) + "\n" + lines(row.lines_given, "abc");
-        SCOPED_TRACE("count " + std::to_string(row.n) + ", " + std::to_string(row.lines_given) + " lines");
-        Outcome run = run_program("line-zeros", input);
-        expect_only_zero_lines(run, false);
-        EXPECT_EQ(run.out.size() / 2, static_cast<std::size_t>(row.n)) << "lines 0 written";
-    }
-}
-
 TEST(LineZeros, LargestCountKeepsWriting) {
     Options capped;
     capped.max_output = 1u << 20;
@@ -114,14 +169,17 @@ TEST(LineZeros, HostileInputs) {
     }
 }
 
-TEST(LineZeros, CrLfSameAsLf) {
-    check_crlf_same("line-zeros", kLineZeros);
-}
-
-// Gigabytes of output from a few bytes of input: once the output is gone, the program stops.
+// Gigabytes of output from a few bytes of input: once the output is gone, the program stops, both
+// when it writes the lines still owed at End of input and while lines keep coming.
 TEST(LineZeros, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
     Outcome run = run_program("line-zeros", "2147483647\n", o);
+    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+
+    Options open_input = o;
+    open_input.keep_stdin_open = true;  // more lines could still come: only the failed write ends the run
+    open_input.timeout_s = 10.0;
+    run = run_program("line-zeros", "2147483647\n" + lines(20000, "x"), open_input);
     EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
 }

@@ -12,6 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
+// Lines of at most 99 bytes until End of input: any correct max-marker gives these bytes.
 const Case kMaxMarker[] = {
     {"largest in the middle", "abcdefgfedcba\n", "abcdefg(max)fedcba"},
     {"all equal", "xxxxx\n", "x(max)x(max)x(max)x(max)x(max)"},
@@ -25,6 +26,8 @@ const Case kMaxMarker[] = {
     {"only empty lines", "\n\n\n", ""},
     {"no input at all", "", ""},
     {"last line without line end", "ab\nba", "ab(max)b(max)a"},
+    {"last line of one byte without line end", "ab\nc", "ab(max)c(max)"},
+    {"only line one byte without line end", "q", "q(max)"},
     {"space is the largest below 33", " \x01 \n", " (max)\x01 (max)"},
     {"space beats bytes 128 to 255", "\xFF \xC0\n", "\xFF (max)\xC0"},
     // Bytes 128 to 255 rank below ASCII; among themselves 128 is the smallest and 255 the largest.
@@ -38,8 +41,13 @@ const Case kMaxMarker[] = {
     {"128 alone", "\x80\n", "\x80(max)"},
     {"CR LF is one line end", "ab\r\ncd\r\n", "ab(max)cd(max)"},
     {"lone CR is a character", "\r\x01\n", "\r(max)\x01"},
-    {"text after a NUL is not seen", "ab\0zz\ncd\n"s, "ab(max)cd(max)"},
+    {"CR just before End of input is a character", "\x01\r", "\x01\r(max)"},
     {"99 characters handled whole", std::string(98, 'a') + "b\n", std::string(98, 'a') + "b(max)"},
+};
+
+// This suite's choices for input outside that form.
+const Case kMaxMarkerOwn[] = {
+    {"text after a NUL is not seen", "ab\0zz\ncd\n"s, "ab(max)cd(max)"},
     {"over-long line keeps its first 99 bytes, the next line is read normally",
      std::string(99, 'a') + "zzz\nb\n",
      [] {
@@ -52,36 +60,42 @@ const Case kMaxMarker[] = {
 
 }  // namespace
 
-TOUR("max-marker", kMaxMarker[4]);
+CONFORMANCE("max-marker", kMaxMarker);
+TOUR("max-marker", kMaxMarker[0]);
 
-TEST(MaxMarker, Examples) {
-    check_cases("max-marker", kMaxMarker);
+TEST(MaxMarker, OwnChoices) {
+    check_cases("max-marker", kMaxMarkerOwn);
+    check_crlf_same("max-marker", kMaxMarkerOwn);
 }
 
-// Many random lines over every byte but NUL, LF and CR, in one run, against the literal algorithm:
-// each line is marked on its own.
-TEST(MaxMarker, RandomLinesMatchModel) {
+// Many random lines of the defined form in one run, compared with the literal algorithm: each line is
+// marked on its own. Lines of 0 to 99 bytes over every byte but NUL and LF, some of ASCII only, some of
+// bytes 128 to 255 only; LF and CR LF line ends, and the last line sometimes without one.
+TEST(MaxMarker, MatchesLiteral) {
     std::mt19937 gen(3008);
-    std::string input;
-    for (int r = 0; r < 3000; r++) {
-        std::string line(gen() % 100, ' ');
-        for (char &c : line) {
-            do
-                c = static_cast<char>(gen() % 256);
-            while (c == '\0' || c == '\n' || c == '\r');
+    std::vector<Case> inputs;
+    for (int batch = 0; batch < 3; batch++) {
+        std::string input;
+        for (int r = 0; r < 1000; r++) {
+            std::string line(gen() % 100, ' ');
+            for (char &c : line) {
+                do
+                    c = static_cast<char>(gen() % 256);
+                while (c == '\0' || c == '\n');
+            }
+            if (r % 3 == 0)  // some lines of ASCII only, some of high bytes only
+                for (char &c : line)
+                    c = static_cast<char>(32 + static_cast<unsigned char>(c) % 95);
+            else if (r % 3 == 1)
+                for (char &c : line)
+                    c = static_cast<char>(128 + static_cast<unsigned char>(c) % 128);
+            input += line;
+            if (r < 999 || batch != 2)
+                input += gen() % 2 == 0 ? "\n" : "\r\n";
         }
-        if (r % 3 == 0)  // some lines of ASCII only, some of high bytes only
-            for (char &c : line)
-                c = static_cast<char>(32 + static_cast<unsigned char>(c) % 95);
-        else if (r % 3 == 1)
-            for (char &c : line)
-                c = static_cast<char>(128 + static_cast<unsigned char>(c) % 128);
-        input += line + "\n";
+        inputs.push_back({"1000 random lines, batch " + std::to_string(batch + 1), input, ""});
     }
-    Outcome literal = run_literal("max-marker", input);
-    ASSERT_EQ(literal.status, 0) << describe(literal);
-    const Case batch[] = {{"3000 random lines", input, literal.out}};
-    check_cases("max-marker", batch);
+    check_matches_literal("max-marker", inputs);
 }
 
 TEST(MaxMarker, HostileInputs) {
@@ -106,8 +120,4 @@ TEST(MaxMarker, HostileInputs) {
          ""},
     };
     check_survives("max-marker", own);
-}
-
-TEST(MaxMarker, CrLfSameAsLf) {
-    check_crlf_same("max-marker", kMaxMarker);
 }

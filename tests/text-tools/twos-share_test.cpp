@@ -12,6 +12,8 @@ namespace {
 
 const std::string k51Twos(51, '2');
 
+// One token: an optional minus sign and 1 to 50 digits (51 without the sign), its value within the
+// Integer range wherever its parity counts. Any correct twos-share gives these bytes.
 const Case kTwosShare[] = {
     {"123", "123\n", "33.33%"},
     {"-123", "-123\n", "50.00%"},
@@ -31,7 +33,17 @@ const Case kTwosShare[] = {
     {"leading white space is skipped", " \t\n\n  12\n", "100.00%"},
     {"only the first token is read", "12 7\n", "100.00%"},
     {"CR LF ends the token", "-12\r\n", "150.00%"},
-    // Evenness comes from the last digit, so values far beyond the Integer range keep their parity.
+    {"largest Integer, odd", "2147483647\n", "10.00%"},
+    {"smallest Integer, even", "-2147483648\n", "30.00%"},
+    // Without a 2 the share is 0 whatever the parity, so even a value beyond the Integer range has one answer.
+    {"51 digits without a 2", std::string(51, '9') + "\n", "0.00%"},
+    {"minus and 50 digits without a 2", "-" + std::string(50, '8') + "\n", "0.00%"},
+};
+
+// This suite's choices. Evenness comes from the last digit, so values beyond the Integer range keep their
+// parity; a token without digits has no share of twos (0.00%, never a division by zero); any other
+// character counts as a digit that is not 2, and evenness is that of the leading number.
+const Case kTwosShareOwn[] = {
     {"51 digits, even", k51Twos + "\n", "200.00%"},
     {"51 digits, odd", std::string(50, '2') + "1\n", "98.04%"},
     {"minus and 50 digits, odd", "-" + std::string(49, '2') + "3\n", "147.00%"},
@@ -40,14 +52,18 @@ const Case kTwosShare[] = {
     {"just past the Integer range, odd", "2147483649\n", "10.00%"},
     {"just past the Integer range, even", "2147483648\n", "20.00%"},
     {"token longer than 51 characters is cut at 51", k51Twos + "333333333\n", "200.00%"},
-    // No digits to take a share of: 0.00%, never a division by zero.
     {"minus sign alone", "-\n", "0.00%"},
     {"no token at all", "", "0.00%"},
     {"only white space", "  \n\t\n", "0.00%"},
-    // Other characters count as digits that are not 2; evenness is that of the leading number.
     {"trailing letter", "12a\n", "66.67%"},
     {"plus sign", "+12\n", "66.67%"},
     {"letters only", "abc\n", "0.00%"},
+    {"plus sign, odd number", "+21\n", "33.33%"},
+    {"odd leading number before a letter", "3a2\n", "33.33%"},
+    {"minus sign, odd leading number before a letter", "-3a2\n", "50.00%"},
+    {"letter first: the leading number is 0, even", "a2\n", "100.00%"},
+    {"character just below 0 ends the leading number", "2/\n", "100.00%"},
+    {"character just above 9 ends the leading number", "21:\n", "33.33%"},
     {"text after a NUL is not seen",
      "22\0"
      "3\n"s,
@@ -56,10 +72,12 @@ const Case kTwosShare[] = {
 
 }  // namespace
 
+CONFORMANCE("twos-share", kTwosShare);
 TOUR("twos-share", kTwosShare[0]);
 
-TEST(TwosShare, Examples) {
-    check_cases("twos-share", kTwosShare);
+TEST(TwosShare, OwnChoices) {
+    check_cases("twos-share", kTwosShareOwn);
+    check_crlf_same("twos-share", kTwosShareOwn);
 }
 
 TEST(TwosShare, HostileInputs) {
@@ -77,8 +95,4 @@ TEST(TwosShare, HostileInputs) {
         {"100000 white space bytes then a token", std::string(100000, ' ') + "2\n", ""},
     };
     check_survives("twos-share", own);
-}
-
-TEST(TwosShare, CrLfSameAsLf) {
-    check_crlf_same("twos-share", kTwosShare);
 }
