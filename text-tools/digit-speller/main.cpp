@@ -23,7 +23,7 @@ static bool read_line(char *buf, int cap) {
 
 int main() {
     const char num[10][10] = {"ling", "yi", "er", "san", "si", "wu", "liu", "qi", "ba", "jiu"};
-    char n[1000];
+    char n[1000] = {};  // all NULs: the line read into it is a string whatever happens
     read_line(n, sizeof n);  // no line at all leaves n empty: nothing is spelled
     int len = static_cast<int>(std::strlen(n));
     bool first = true;  // no space before the first word

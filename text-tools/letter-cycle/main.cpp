@@ -22,7 +22,7 @@ static bool read_line(char *buf, int cap) {
 }
 
 int main() {
-    char a[10000];
+    char a[10000] = {};  // all NULs: the line read into it is a string whatever happens
     int num1 = 0, num2 = 0, num3 = 0, num4 = 0;
     read_line(a, sizeof a);  // no line at all leaves a empty: nothing to deal, no output
     int len = static_cast<int>(std::strlen(a));

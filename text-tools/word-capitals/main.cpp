@@ -22,7 +22,7 @@ static bool read_line(char *buf, int cap) {
 }
 
 int main() {
-    char a[100];
+    char a[100] = {};  // all NULs: the line read into it is a string whatever happens
     read_line(a, sizeof a);  // no line at all leaves a empty: it is answered like an empty line
     int len = static_cast<int>(std::strlen(a));
     if (a[0] >= 'a' && a[0] <= 'z')
