@@ -2,8 +2,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Built with RECORD_LIST_TAIL defined, records are linked after the last one and printed in input order
-// with two decimals; otherwise they are linked after the header and printed in reverse with six.
+// The one difference between the two builds: where a new record is linked, and how a value prints.
+#ifdef RECORD_LIST_TAIL
+// record-list-tail: each record goes after the last one (input order), values with two decimals.
+static const bool link_at_tail = true;
+static const char format[] = "%d,%.2f\n";
+#else
+// record-list-head: each record goes right after the header (newest first), values with six decimals.
+static const bool link_at_tail = false;
+static const char format[] = "%d,%f\n";
+#endif
 
 struct node {
     int number;
@@ -11,45 +19,30 @@ struct node {
     node *link;
 };
 
-// Reads count records with "%d%f" and links each one into the list behind head.
-// A record whose read fails (not a number, input ended) is released and not linked, and reading
-// stops there; so does a failed allocation. Only fully read records are ever printed.
+// Reads count records with "%d%f" and links each one into the list behind head: after tail, the header
+// at first and, when records are linked at the tail, the newest record after that.
+// A record that cannot be allocated or read in full (not a number, input ended) is released and not
+// linked, and reading stops there: only fully read records are ever printed.
 static void create(node *head, int count) {
-#ifdef RECORD_LIST_TAIL
     node *tail = head;
-#endif
     while (count > 0) {
         node *p = static_cast<node *>(std::malloc(sizeof(node)));
-        if (p == nullptr)
-            break;
-        if (std::scanf("%d%f", &p->number, &p->value) != 2) {
+        if (p == nullptr || std::scanf("%d%f", &p->number, &p->value) != 2) {
             std::free(p);
             break;
         }
-#ifdef RECORD_LIST_TAIL
         p->link = tail->link;
         tail->link = p;
-        tail = p;
-#else
-        p->link = head->link;
-        head->link = p;
-#endif
+        if (link_at_tail)
+            tail = p;
         count--;
     }
-#ifdef RECORD_LIST_TAIL
-    tail->link = nullptr;
-#endif
 }
 
 // Prints every record from the header's link to the end of the list, one per line.
 static void output(node *head) {
-    for (node *p = head->link; p != nullptr; p = p->link) {
-#ifdef RECORD_LIST_TAIL
-        std::printf("%d,%.2f\n", p->number, static_cast<double>(p->value));
-#else
-        std::printf("%d,%f\n", p->number, static_cast<double>(p->value));
-#endif
-    }
+    for (node *p = head->link; p != nullptr; p = p->link)
+        std::printf(format, p->number, static_cast<double>(p->value));
 }
 
 int main() {

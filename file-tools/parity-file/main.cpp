@@ -1,91 +1,137 @@
 // parity-file: rewrites the integers of int.txt into newint.txt, each odd one plus 1, each even one minus 1.
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
-// Reads the next white-space-separated token of fp and converts it by the atoi rule: an optional sign,
-// then the digits that follow it; the first other character ends the number (no digit gives 0) and the
-// rest of the token is skipped. The whole token is consumed however long it is, so a long token is one
-// number, never several. A value beyond the 32-bit range saturates at INT_MAX or INT_MIN.
-// Returns false when only white space, or nothing, is left.
-static bool read_token(std::FILE *fp, int *n) {
-    int ch;
-    do
-        ch = std::fgetc(fp);
-    while (ch == ' ' || (ch >= '\t' && ch <= '\r'));
-    if (ch == EOF)
-        return false;
-    bool negative = ch == '-';
-    if (ch == '-' || ch == '+')
-        ch = std::fgetc(fp);
-    long long magnitude = 0;
-    for (; ch >= '0' && ch <= '9'; ch = std::fgetc(fp))
-        if (magnitude <= INT_MAX)
-            magnitude = magnitude * 10 + (ch - '0');
-    while (ch != EOF && ch != ' ' && !(ch >= '\t' && ch <= '\r'))
-        ch = std::fgetc(fp);
-    if (negative)
-        *n = magnitude > -static_cast<long long>(INT_MIN) ? INT_MIN : static_cast<int>(-magnitude);
-    else
-        *n = magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
-    return true;
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
 }
 
-// Writes v in decimal at p, the same text as "%lld", and returns the position just after it.
-static char *put_value(char *p, long long v) {
-    char digits[24];
-    int len = 0;
-    unsigned long long u =
-        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    do {
-        digits[len++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
     if (v < 0)
-        *p++ = '-';
-    while (len > 0)
-        *p++ = digits[--len];
-    return p;
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+
+// Reads the next white-space-separated token and converts it by the atoi rule: an optional sign, then the
+// digits right after it; the first other byte ends the number (no digit gives 0) and the rest of the token
+// is skipped, so a token of any length is one number. A value beyond the Integer range saturates at the
+// nearer end. Returns false when only white space, or nothing, is left.
+static bool read_number(long long &n) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    if (c == EOF)
+        return false;
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    for (n = 0; c >= '0' && c <= '9'; c = get_byte())
+        n = std::min(n * 10 + (c - '0'), 1LL << 31);
+    while (c != EOF && c != ' ' && !(c >= '\t' && c <= '\r'))
+        c = get_byte();
+    n = negative ? -n : std::min(n, (1LL << 31) - 1);
+    return true;
 }
 
 int main() {
     char c = ' ';
-    std::FILE *fp = std::fopen("int.txt", "r");
-    // A directory opens but cannot be read: probe one byte so that it counts as unreadable, before
-    // newint.txt is touched.
-    int first = fp == nullptr ? EOF : std::fgetc(fp);
-    if (fp == nullptr || (first == EOF && std::ferror(fp))) {
-        std::printf("error");
-        if (fp != nullptr)
-            std::fclose(fp);
+    // int.txt becomes standard input and newint.txt standard output, so that the block reads and writes
+    // serve the two files. A directory opens but cannot be read: its first read fails (an empty file just
+    // ends, leaving errno alone), and it counts as unreadable before newint.txt is touched.
+    std::FILE *fp = std::freopen("int.txt", "r", stdin);
+    errno = 0;
+    if (fp == nullptr || (peek_byte() == EOF && errno != 0)) {
+        print("error");
+        flush_out();
         return 0;
     }
-    std::ungetc(first, fp);
-    std::FILE *fp1 = std::fopen("newint.txt", "w");
+    std::FILE *fp1 = std::freopen("newint.txt", "w", stdout);
     if (fp1 == nullptr) {
         std::fprintf(stderr, "parity-file: cannot open newint.txt for writing: %s\n", std::strerror(errno));
-        std::fclose(fp);
         return 0;
     }
-    // The partner is computed in 64 bits: INT_MAX is odd and INT_MIN even, so their partners leave the
-    // 32-bit range; the buffer holds the longest partner text, "-2147483649", and the space after it.
-    char num[16];
-    int n;
-    while (!std::ferror(fp1) && read_token(fp, &n)) {
-        long long partner = n % 2 != 0 ? n + 1LL : n - 1LL;
-        // The partner's text and the space after it go out in one write: formatting with snprintf
-        // and writing the two separately took half the run on a file of millions of numbers.
-        char *end = put_value(num, partner);
-        *end++ = c;
-        std::fwrite(num, 1, static_cast<std::size_t>(end - num), fp1);
+    // n is 64 bits wide: the largest Integer is odd and the smallest even, so their partners lie one
+    // beyond the Integer range.
+    long long n;
+    while (read_number(n)) {
+        n = n % 2 != 0 ? n + 1 : n - 1;
+        print("%d", n);
+        put_byte(c);
     }
+    flush_out();
     // A write that failed (a full disk, say) must not pass as a complete newint.txt.
-    bool failed = std::ferror(fp1) != 0;
-    if (std::fclose(fp1) != 0)
-        failed = true;
-    if (failed)
+    if (out_failed)
         std::fprintf(stderr, "parity-file: writing newint.txt failed: %s\n", std::strerror(errno));
-    std::fclose(fp);
     return 0;
 }

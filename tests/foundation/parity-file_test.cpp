@@ -269,3 +269,7 @@ TEST(ParityFile, HostileInput) {
         EXPECT_EQ(numbers, tokens);
     }
 }
+
+TEST(ParityFile, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("file-tools/parity-file/main.cpp");
+}

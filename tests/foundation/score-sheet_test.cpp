@@ -299,3 +299,26 @@ TEST(ScoreSheet, HostileInput) {
     };
     check_survives("score-sheet", own);
 }
+
+// At a terminal each prompt is on the screen before its answer is typed, and the table follows the last
+// score at once, before the input ends.
+TEST(ScoreSheet, AnswersAtTerminal) {
+    const Typed typed[] = {
+        {"", kAskClass},
+        {"2\n", kAskSubjects},
+        {"1\n", ask_subject(1)},
+        {"math\n", ask_name(1)},
+        {"Li\n", ask_score("Li", "math")},
+        {"80\n", ask_name(2)},
+        {"Wang\n", ask_score("Wang", "math")},
+        {"95\n", header({"math"}) + "Wang\t95\t95\t\nLi\t80\t80\t\n"},
+    };
+    std::vector<Typed> steps;
+    for (const Typed &step : typed) {
+        steps.push_back({step.keys, ""});
+        std::string error = to_gbk(step.answer, steps.back().answer);
+        if (!error.empty())
+            GTEST_SKIP() << error << " (Conformance.score_sheet fails for the same reason)";
+    }
+    check_answers_at_terminal("score-sheet", steps);
+}
