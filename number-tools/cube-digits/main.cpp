@@ -1,45 +1,151 @@
 // cube-digits: for each pair m n, lists the values from m to n equal to the sum of their parts' cubes.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
-int main() {
-    // Many cases may each print a line: write through one large buffer.
-    static char out[1 << 16];
-    std::setvbuf(stdout, out, _IOFBF, sizeof out);
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
 
-    // Every match lies in -1099..1099. The three parts share the sign of i, so the sum of their cubes
-    // is at least |a|^3 in magnitude, while |i| <= 100 * |a| + 99; for |a| >= 11, |a|^3 >= 121 * |a|
-    // is larger. Where a^3 fits in 32 bits (|i| < 129100) pow gives every cube and sum exactly, so
-    // the literal test below, run once over -1099..1099, finds exactly the values any range can
-    // hold, and a case only has to pick them from its range: its time no longer depends on the
-    // range's width, and a range reaching 2147483647 ends. Values whose a^3 leaves the 32-bit range
-    // (whose sum would not even convert to an Integer) are never matches, as their sum shows.
-    int match[32], num = 0;
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// Fills match with every value i equal to d, the sum of the cubes of its parts a = i / 100,
+// b = (i / 10) % 10 and c = i % 10 (each cube a pow with exponent 3.0, the sum cut toward zero), in
+// ascending order, and returns how many there are: 15. No value outside -1099..1099 is one: its three
+// parts share its sign, so the sum of their cubes is at least |a|^3 in magnitude, and for |a| >= 11
+// that is more than |i| <= 100 * |a| + 99. Within -1099..1099 pow gives every cube and sum exactly.
+// So the values of a range that match are the ones of this list within it, and a case takes the same
+// time however wide its range is (a range reaching 2147483647 ends too).
+static int find_matches(int match[]) {
+    int len = 0;
     for (int i = -1099; i <= 1099; i++) {
         int a = i / 100, b = (i / 10) % 10, c = i % 10;
         int d = static_cast<int>(std::pow(a, 3.0) + std::pow(b, 3.0) + std::pow(c, 3.0));
-        if (i == d && num < 32)
-            match[num++] = i;
+        if (i == d)
+            match[len++] = i;
     }
+    return len;
+}
+
+int main() {
+    int match[15];
+    int len = find_matches(match);
 
     int m, n;
-    while (std::scanf("%d %d", &m, &n) == 2) {
+    while (read_int(m) && read_int(n)) {
         int e = 0, flag = 0;
-        for (int k = 0; k < num; k++) {
+        for (int k = 0; k < len; k++) {
             int i = match[k];
             if (i < m || i > n)
                 continue;
             if (e == 0)
-                std::printf("%d", i);
+                print("%d", i);
             else
-                std::printf(" %d", i);
+                print(" %d", i);
             e = 1;
             flag = 1;
         }
         if (flag == 0)
-            std::printf("no");
-        std::printf("\n");
+            print("no");
+        print("\n");
     }
-    std::fflush(stdout);
+    flush_out();
     return 0;
 }

@@ -1,16 +1,20 @@
-// digit-reverse: prompts for a number and prints its last three digits reversed, the sign dropped.
+// digit-reverse: prompts for a number and writes its digits reversed as for three digits, the sign
+// dropped: the ones digit times 100, plus the tens digit times 10, plus the magnitude over 100 (123
+// gives 321, 1234 gives 442).
 #include <cstdio>
+#include <cstdlib>
 
 int main() {
     std::puts("Input x:");
-    int x = 0;
-    if (std::scanf("%d", &x) != 1)
+    int n = 0;
+    if (std::scanf("%d", &n) != 1)
         return 0;  // no number, no answer: only the prompt is written
-    // The magnitude is taken in 64-bit so the smallest Integer has one too (2147483648 -> y=21475676).
-    long long n = x < 0 ? -static_cast<long long>(x) : x;
-    long long b = n / 100;
-    long long s = (n % 100) / 10;
-    long long g = (n % 100) % 10;
+    // The magnitude is taken in 64 bits so that the smallest Integer has one too (-2147483648 gives
+    // y=21475676).
+    long long magnitude = std::llabs(n);
+    long long b = magnitude / 100;
+    long long s = (magnitude % 100) / 10;
+    long long g = (magnitude % 100) % 10;
     std::printf("y=%lld\n", g * 100 + s * 10 + b);
     return 0;
 }

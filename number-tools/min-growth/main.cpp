@@ -2,13 +2,20 @@
 #include <climits>
 #include <cstdio>
 
+// The value after the steps still to come, `steps` of them counting this one, when adding wins this
+// step (n > K) and K >= 0. Adding keeps the value above K, so adding wins every later step too: the
+// steps add steps * K at once, and N up to 2147483647 ends at once. The result stays below
+// (N + 1) * K < 2^62.
+static long long add_to_the_end(long long n, int K, int steps) {
+    return n + static_cast<long long>(steps) * K;
+}
+
 int main() {
     int N, K;
     // A missing or malformed number leaves nothing to compute: nothing is printed.
     if (std::scanf("%d", &N) != 1 || std::scanf("%d", &K) != 1)
         return 0;
-    // The value is kept in 64 bits, so results beyond the 32-bit range print exactly. The loop ends as
-    // soon as the rest of the steps is known, since N may be as large as 2147483647.
+    // The value is kept in 64 bits, so results beyond the 32-bit range print exactly.
     long long n = 1;
     for (int i = 1; i <= N; i++) {
         // A value this low is below K, so the step doubles it past the 64-bit range: the value is held
@@ -18,17 +25,14 @@ int main() {
             break;
         }
         long long a = n + n, b = n + K;
-        if (a > b) {
-            // Adding wins (n > K). With K >= 0 the new value is still above K, so adding wins every
-            // remaining step: take them at once. The result stays below (N + 1) * K < 2^62.
-            if (K >= 0) {
-                n += static_cast<long long>(N - i + 1) * K;
-                break;
-            }
-            n = b;
-        } else {
-            n = a;
+        if (a > b && K >= 0) {
+            n = add_to_the_end(n, K, N - i + 1);
+            break;
         }
+        if (a > b)
+            n = b;
+        else
+            n = a;
     }
     std::printf("%lld\n", n);
     return 0;

@@ -3,15 +3,12 @@
 
 int main() {
     for (int i = 3; i <= 1000; i++) {
-        // i is prime when no j from 2 to i - 1 divides it; a divisor above the square root pairs
-        // with one below it, so trying j while j * j <= i decides the same thing.
-        bool prime = true;
-        for (int j = 2; j * j <= i; j++)
-            if (i % j == 0) {
-                prime = false;
-                break;
-            }
-        if (prime)
+        // n counts the trial divisors 2 to i - 1 that leave a remainder: i is prime when all i - 2 do.
+        int n = 0;
+        for (int j = 2; j < i; j++)
+            if (i % j != 0)
+                n++;
+        if (n == i - 2)
             std::printf("%d ", i);
     }
     return 0;

@@ -7,7 +7,6 @@ int main() {
         return 0;  // fewer than two numbers: no range, nothing is written
     // The counter is 64-bit so a range ending at the largest Integer ends, and the sum is 64-bit
     // so a range whose total leaves the Integer range prints its exact value.
-    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);  // long ranges: few large writes
     long long sum = 0;
     int num = 0;
     for (long long i = n; i <= m; i++) {

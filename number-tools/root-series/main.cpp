@@ -1,77 +1,134 @@
 // root-series: for each pair n m, prints the sum of m terms n, n^(1/2), n^(1/4), ... to two decimals.
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
-// Adds 1.0 to b r times, one rounded addition after the other, and returns the sum. Below 2^53 the
-// doubles of [2^k, 2^(k+1)) are spaced by at most 1, so each addition is exact until the sum reaches
-// the next power of two; those are done at once, and only the addition crossing it is rounded by
-// itself. Once an addition leaves b unchanged, so does every later one (NaN stays the same NaN).
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_text(const char *s) {
+    while (*s != '\0')
+        put_byte(*s++);
+}
+
+// Adds 1.0 to b r times and returns the double that adding them one after the other gives. main hands
+// it the terms from i = 58 on (from i = 1075 on when n is 0), for each of them is exactly 1.0:
+// - The exponent a = pow(2.0, -i) is 2^-i exactly, and 0 from i = 1075 on: 2^-1075 lies halfway
+//   between 0 and the smallest double and rounds to even, 0. pow(n, 0.0) is 1.0 for every n, and
+//   pow(0.0, a) is 0.0 for every a > 0, so the terms of 0 before i = 1075 add nothing.
+// - For 1 <= n <= 2^31 - 1 and i >= 58, n^a = e^(a ln n) with 0 <= a ln n < 2^-58 * 31 ln 2
+//   < 0.68 * 2^-53, so n^a lies in [1, 1 + 2^-53): nearer to 1.0 than to 1 + 2^-52, the next double,
+//   and pow, which rounds to the nearest double, returns exactly 1.0 (checked for every n at i = 58;
+//   at i = 57 the largest n gives 1 + 2^-52).
+// - A negative n has one term of its own; from the second on the sum is NaN, and adding 1.0 to a NaN
+//   gives that same NaN, so b is returned as it is.
+// The sum: b is 0 or at least 1 (or that NaN), and stays below 2^33. Let top be the least power of two
+// above b. The doubles from top / 2 up to top lie top * 2^-53 <= 1 apart, so b + 1, b + 2, ... are
+// exact while they stay below top, and the addition that reaches top rounds the exact sum b + s once.
+// Adding s at once rounds that same exact sum once, to the same double. Then the next stretch, up to
+// the next power of two: some 33 stretches instead of up to 2^31 additions.
 static double add_ones(double b, long long r) {
-    while (r > 0) {
-        if (b != b || b + 1.0 == b)
-            return b + 1.0;
-        if (b >= 1.0 && b < 9007199254740992.0) {
-            int e;
-            std::frexp(b, &e);                     // b lies in [2^(e-1), 2^e)
-            double room = std::ldexp(1.0, e) - b;  // exact: both lie within a factor of 2
-            long long s = static_cast<long long>(std::ceil(room)) - 1;  // additions staying below 2^e
-            if (s > r)
-                s = r;
-            b += static_cast<double>(s);
-            r -= s;
-            if (r == 0)
-                break;
-        }
-        b += 1.0;
-        r--;
+    double top = 1.0;
+    while (r > 0 && b == b) {
+        while (top <= b)
+            top *= 2.0;
+        long long s = std::min(static_cast<long long>(std::ceil(top - b)), r);
+        b += static_cast<double>(s);
+        r -= s;
     }
-    return b;
-}
-
-// Fills exps with the exponents pow(2.0, -i), from i = 0 up to the first that underflows to 0
-// (i = 1075 or so), and returns how many come before it (cap when none of them underflows).
-static int exponents(double *exps, int cap) {
-    int len = 0;
-    for (; len < cap; len++) {
-        exps[len] = std::pow(2.0, -len);
-        if (exps[len] == 0.0)
-            break;
-    }
-    return len;
-}
-
-// The sum b of the first m terms of n, the same double as adding pow(n, pow(2.0, -i)) for i = 0 up to
-// m - 1 one after the other. exps holds the first len exponents.
-static double series(int n, int m, const double *exps, int len) {
-    double b = 0.0;
-    int i = 0;
-    for (; i < m; i++) {
-        double a = i < len ? exps[i] : std::pow(2.0, -i);
-        // Once the exponent has underflowed to 0 it stays 0, and every later term is pow(n, 0.0),
-        // which is exactly 1.0 for every n. Those terms are added in bulk, so a case costs about a
-        // thousand pow calls however large m is.
-        if (a == 0.0)
-            break;
-        double c = std::pow(static_cast<double>(n), a);
-        b = b + c;
-    }
-    if (i < m)
-        b = add_ones(b, static_cast<long long>(m) - i);
     return b;
 }
 
 int main() {
-    // Many cases may each print a line: write through one large buffer.
-    static char out[1 << 16];
-    std::setvbuf(stdout, out, _IOFBF, sizeof out);
-
-    // The exponents are the same in every case: work them out once.
-    double exps[1100];
-    int len = exponents(exps, 1100);
-
     int n, m;
-    while (std::scanf("%d %d", &n, &m) == 2)
-        std::printf("%.2lf\n", series(n, m, exps, len));
-    std::fflush(stdout);
+    while (read_int(n) && read_int(m)) {
+        double b = 0.0;
+        for (int i = 0; i < m; i++) {
+            if (i == (n == 0 ? 1075 : 58)) {
+                b = add_ones(b, m - i);  // every term from here on is 1.0
+                break;
+            }
+            double a = std::pow(2.0, -i);
+            double c = std::pow(static_cast<double>(n), a);
+            b = b + c;
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2lf\n", b);
+        put_text(text);
+    }
+    flush_out();
     return 0;
 }

@@ -106,3 +106,17 @@ TEST(CubeDigits, HostileInput) {
     };
     check_survives("cube-digits", own);
 }
+
+// At a terminal each answer shows as soon as its pair is typed, not at the end of input.
+TEST(CubeDigits, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"100 999\n", "153 370 371 407\n"},
+        {"200 300\n", "no\n"},
+        {"-500 -100\n", "-407 -371 -370 -153\n"},
+    };
+    check_answers_at_terminal("cube-digits", steps);
+}
+
+TEST(CubeDigits, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("number-tools/cube-digits/main.cpp");
+}

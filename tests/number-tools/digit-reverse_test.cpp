@@ -37,3 +37,12 @@ TEST(DigitReverse, OwnChoices) {
 TEST(DigitReverse, HostileInput) {
     check_survives("digit-reverse", hostile_inputs());
 }
+
+// At a terminal the prompt shows before the number is typed.
+TEST(DigitReverse, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"", "Input x:\n"},
+        {"123\n", "y=321\n"},
+    };
+    check_answers_at_terminal("digit-reverse", steps);
+}

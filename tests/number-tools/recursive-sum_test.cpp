@@ -37,3 +37,12 @@ TEST(RecursiveSum, OwnChoices) {
 TEST(RecursiveSum, HostileInput) {
     check_survives("recursive-sum", hostile_inputs());
 }
+
+// At a terminal the prompt, which has no line end, shows before the number is typed.
+TEST(RecursiveSum, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"", "Please input n:"},
+        {"5\n", "sum=15\n"},
+    };
+    check_answers_at_terminal("recursive-sum", steps);
+}

@@ -141,3 +141,17 @@ TEST(RootSeries, HostileInput) {
     };
     check_survives("root-series", own);
 }
+
+// At a terminal each answer shows as soon as its pair is typed, not at the end of input.
+TEST(RootSeries, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"81 4\n", "94.73\n"},
+        {"16 3\n", "22.00\n"},
+        {"2 100\n", "101.78\n"},
+    };
+    check_answers_at_terminal("root-series", steps);
+}
+
+TEST(RootSeries, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("number-tools/root-series/main.cpp");
+}
