@@ -1,60 +1,136 @@
 // even-averages: prints the averages of the first n even numbers cut into groups of m.
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
-// Writes v in decimal at p and returns the position just after it. Every average is at least 2, so
-// no value written here is negative.
-static char *put_value(char *p, unsigned long long v) {
-    char digits[24];
-    int len = 0;
-    do {
-        digits[len++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (len > 0)
-        *p++ = digits[--len];
-    return p;
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// The average of the b numbers of group g (counted from 0) when 2, 4, 6, ... are cut into groups of
+// m: the numbers 2gm + 2, 2gm + 4, ..., 2gm + 2b. They lie evenly around their middle, so they add up
+// to b times 2gm + b + 1, and that is the quotient of adding them up and dividing by b, found without
+// the additions: the work follows the values printed, not n. In 64 bits it stays exact also for
+// groups whose sum leaves the Integer range.
+static long long average(long long g, long long m, long long b) {
+    return 2 * g * m + b + 1;
 }
 
 int main() {
-    char out[1 << 16];
-    int used = 0;
     int n, m;
-    while (std::scanf("%d %d", &n, &m) == 2) {
+    while (read_int(n) && read_int(m)) {
         if (n >= 1 && m >= 1) {
-            // The numbers 2, 4, ..., 2n fall into c = n / m full groups and r = n - cm left over. Full
-            // group k holds 2km + 2, ..., 2km + 2m and averages 2km + m + 1; the r left over average
-            // 2cm + r + 1. These are exactly the quotients of adding up each group and dividing, found
-            // without the additions, so the work follows the values printed, not n. They are 64-bit, so
-            // averages of groups whose sums leave the Integer range are still exact.
-            long long c = n / m, r = n - c * m;
-            for (long long k = 0; k < c; k++) {
-                // Keep room for this value, the incomplete group's and the line end (21 bytes each at most).
-                if (used > static_cast<int>(sizeof out) - 64) {
-                    if (std::fwrite(out, 1, used, stdout) != static_cast<std::size_t>(used))
-                        return 0;  // the output is gone (a closed pipe): no one reads the rest
-                    used = 0;
-                }
-                if (k > 0)
-                    out[used++] = ' ';
-                used = static_cast<int>(put_value(out + used, 2 * k * m + m + 1) - out);
-            }
-            if (r > 0) {
-                out[used++] = ' ';  // the incomplete group's average always has a space before it
-                used = static_cast<int>(put_value(out + used, 2 * c * m + r + 1) - out);
-            }
+            int c = n / m;  // the full groups; the n % m numbers after them form the incomplete group
+            for (int k = 0; k < c && !out_failed; k++)
+                print(k == 0 ? "%d" : " %d", average(k, m, m));
+            if (n % m != 0)
+                print(" %d", average(c, m, n % m));  // always with a space before it
         } else if (n != 0) {
-            // No group forms and nothing is added: n below 0 takes no numbers, and m below 1 lets no
-            // number join a group (m = 0 would divide by zero, so it is taken like a negative m). The
-            // leftover average is then 0 / n, written as " 0".
-            out[used++] = ' ';
-            out[used++] = '0';
+            // No group forms and nothing is added: a negative n takes no numbers, and an m below 1 lets
+            // no number join a group (m = 0 would divide by zero, so it is taken like a negative m).
+            // The numbers left over then average 0 / n.
+            print(" 0");
         }
-        // n = 0: no numbers and no remainder, so the line is empty.
-        out[used++] = '\n';
-        // Each case's line is handed to stdout before the next case is read.
-        if (std::fwrite(out, 1, used, stdout) != static_cast<std::size_t>(used))
-            return 0;
-        used = 0;
+        print("\n");  // n = 0: no numbers and no remainder, so the line is empty
     }
+    flush_out();
     return 0;
 }

@@ -1,36 +1,138 @@
 // matrix-peak: prints the row, column and value of each matrix's entry of largest absolute value.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
 
 int main() {
     int m, n;
-    while (std::scanf("%d %d", &m, &n) == 2) {
-        // Each entry is compared as it is read, in the row-by-row order a stored table would be scanned
-        // in, so nothing is stored: any number of rows and columns is handled and no entry of an earlier
-        // case can leak in. A case with fewer than one row or column has no entry and prints "0 0 0".
-        // Absolute values are compared in 64-bit, so the smallest Integer beats every other entry.
+    while (read_int(m) && read_int(n)) {
+        // Each entry a[i][j] is compared as it is read, in the row-by-row order a stored table would be
+        // scanned in, so nothing is stored: any number of rows and columns is handled and no entry of an
+        // earlier case can leak in. A case with fewer than one row or column has no entry and prints
+        // "0 0 0". Absolute values are compared in 64 bits, so the smallest Integer beats every other entry.
         int max = 0, x = 0, y = 0;
-        bool whole = true;
-        for (long long i = 1; n >= 1 && i <= m && whole; i++) {
+        for (long long i = 1; i <= m && n >= 1; i++) {
             for (long long j = 1; j <= n; j++) {
-                int v;
-                if (std::scanf("%d", &v) != 1) {
-                    whole = false;
-                    break;
+                int a;
+                if (!read_int(a)) {
+                    flush_out();
+                    return 0;  // a case cut short by the end of input or a non-number ends it, unprinted
                 }
                 // The first entry starts the search (x is 0 until then); after it only a strictly larger
                 // absolute value wins, so among equal absolute values the first in row order stays.
                 if (x == 0 ||
-                    std::llabs(static_cast<long long>(max)) < std::llabs(static_cast<long long>(v))) {
-                    max = v;
+                    std::llabs(static_cast<long long>(max)) < std::llabs(static_cast<long long>(a))) {
+                    max = a;
                     x = static_cast<int>(i);
                     y = static_cast<int>(j);
                 }
             }
         }
-        if (!whole)
-            break;  // a case cut short by the end of input or a non-number ends the run, unprinted
-        std::printf("%d %d %d\n", x, y, max);
+        print("%d %d %d\n", x, y, max);
     }
+    flush_out();
     return 0;
 }

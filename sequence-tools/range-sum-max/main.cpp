@@ -1,45 +1,151 @@
 // range-sum-max: reads values and position ranges and prints the largest of the range sums.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// The sum of every query's stretch: the values a[L[k] - 1] to a[R[k] - 1] when L[k] < R[k], otherwise
+// 0. Positions outside 1 to n hold no value, so a stretch sums the positions it shares with the list,
+// and one that shares none sums to 0. total[p] is the sum of the first p values, so a stretch sums to
+// total[R] - total[L - 1] in one step instead of one step per value: the same sum as adding the values
+// one by one, and in 64 bits it is always exact.
+static std::vector<long long> stretch_sums(const std::vector<int> &a, const std::vector<int> &L,
+                                           const std::vector<int> &R) {
+    long long n = static_cast<long long>(a.size());
+    std::vector<long long> total(1, 0);
+    for (int v : a)
+        total.push_back(total.back() + v);
+    std::vector<long long> sum(L.size(), 0);
+    for (std::size_t k = 0; k < L.size(); k++) {
+        long long first = std::max<long long>(L[k], 1), last = std::min<long long>(R[k], n);
+        if (L[k] < R[k] && first <= last)
+            sum[k] = total[last] - total[first - 1];
+    }
+    return sum;
+}
+
 int main() {
-    int n = 0, m = 0;
-    if (std::scanf("%d", &n) != 1)
-        n = 0;  // no count: no values (and no query count can follow)
-
-    // a[p] holds the total of the first p values, so a stretch from L to R sums in constant time as
-    // a[R] - a[L - 1]: the same value as adding its entries one by one, in 64-bit so it is always exact.
-    // Values are kept as they arrive, so a count above 10000 is processed in full, with memory in
-    // proportion to the values actually given, never to the count announced.
-    std::vector<long long> a(1, 0);
-    for (int i = 0; i < n; i++) {
-        int v;
-        if (std::scanf("%d", &v) != 1)
-            break;  // input ends or holds a non-number here: no query count can be read after it
-        a.push_back(a.back() + v);
+    // The values and queries are kept as they arrive, so counts above 10000 are processed in full,
+    // with memory in proportion to the items actually given, never to the count announced.
+    std::vector<int> a, L, R;
+    int n = 0, m = 0, v, first, last;
+    read_int(n);
+    for (int i = 0; i < n && read_int(v); i++)
+        a.push_back(v);
+    read_int(m);  // after values cut short by a non-number this finds no count either: no query
+    for (int i = 0; i < m && read_int(first) && read_int(last); i++) {
+        L.push_back(first);
+        R.push_back(last);
     }
-    long long len = static_cast<long long>(a.size()) - 1;
 
-    // Each query is answered as it is read; no query at all (m <= 0, or none readable) gives 0.
-    long long max = 0;
-    if (std::scanf("%d", &m) != 1)
-        m = 0;
-    for (int i = 0; i < m; i++) {
-        int L, R;
-        if (std::scanf("%d %d", &L, &R) != 2)
-            break;  // input ended early: the queries read whole so far decide
-        long long sum = 0;
-        if (L < R) {
-            // Positions outside 1..len hold no value: a stretch sums the positions it shares with
-            // the list, and one that shares none sums to 0.
-            long long lo = L < 1 ? 1 : L;
-            long long hi = R > len ? len : R;
-            if (lo <= hi)
-                sum = a[hi] - a[lo - 1];
-        }
-        if (i == 0 || max < sum)
-            max = sum;
-    }
-    std::printf("%lld", max);
+    std::vector<long long> sum = stretch_sums(a, L, R);
+    long long max = 0;  // no query at all gives 0
+    for (std::size_t k = 0; k < sum.size(); k++)
+        max = k == 0 ? sum[k] : std::max(max, sum[k]);
+    print("%d", max);
+    flush_out();
     return 0;
 }

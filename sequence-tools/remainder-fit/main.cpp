@@ -1,21 +1,125 @@
 // remainder-fit: answers Yes or No per case: is n % m zero, or does it reach m together with k?
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
+
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
 
 int main() {
-    int t;
-    if (std::scanf("%d", &t) != 1)
-        return 0;
+    int t = 0;
+    read_int(t);  // no count: no case
     // Each case is answered as soon as it is read and never looked at again, so no case is stored and
     // a count of any size is answered in full. A case that ends early or holds a non-number ends the run.
     int n, m, k;
-    for (int i = 0; i < t && std::scanf("%d %d %d", &n, &m, &k) == 3; i++) {
+    for (int i = 0; i < t && read_int(n) && read_int(m) && read_int(k); i++) {
         if (m == 0) {
-            std::puts("Yes");
+            print("Yes\n");
             continue;
         }
         // In 64 bits the remainder of the smallest Integer by -1 is simply 0, and r + k is exact.
         long long r = static_cast<long long>(n) % m;
-        std::puts(r + k >= m || r == 0 ? "Yes" : "No");
+        print(r + k >= m || r == 0 ? "Yes\n" : "No\n");
     }
+    flush_out();
     return 0;
 }

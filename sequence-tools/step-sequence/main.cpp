@@ -1,20 +1,127 @@
 // step-sequence: prints term n of the sequence 1, 2, 3, 4, 6, 8, 10, 13, ... for each n until a 0.
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
+
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// Term n of the sequence that starts at 1 and whose step s (s >= 2) adds (s - 2) / 3 + 1, found
+// without taking the steps. Term n is 1 plus the sum of t / 3 + 1 over t = 0 .. n - 2. Of those n - 1
+// values of t, g = (n - 1) / 3 full groups of three add 3 * (0 + 1 + ... + (g - 1)) to the sum of
+// t / 3 and the r = (n - 1) % 3 left over add g each: the stepwise term exactly, and in 64 bits it
+// stays exact for every n up to 2147483647.
+static long long term(int n) {
+    long long g = (n - 1) / 3, r = (n - 1) % 3;
+    return n + 3 * g * (g - 1) / 2 + r * g;
+}
 
 int main() {
     int n;
-    while (std::scanf("%d", &n) == 1) {
-        if (n == 0)
-            break;  // a 0 ends the run; whatever follows it is left unread
-        if (n < 0)
-            continue;  // a sequence has no term before the first: nothing is printed for it
-        // Step s (s >= 2) adds (s - 2) / 3 + 1, so term n is 1 plus the sum of t / 3 + 1 over
-        // t = 0 .. n - 2. Of those n - 1 values of t, g = (n - 1) / 3 full groups of three add
-        // 3 * (0 + 1 + ... + (g - 1)) to the sum of t / 3 and the r = (n - 1) % 3 left over add g each.
-        // This is the stepwise term exactly; in 64 bits it stays exact for every n up to 2147483647.
-        long long g = (n - 1) / 3, r = (n - 1) % 3;
-        long long term = n + 3 * g * (g - 1) / 2 + r * g;
-        std::printf("%lld\n", term);
+    // A 0 ends the run, and whatever follows it is left unread.
+    while (read_int(n) && n != 0) {
+        if (n > 0)  // a sequence has no term before the first: a negative n prints nothing
+            print("%d\n", term(n));
     }
+    flush_out();
     return 0;
 }

@@ -1,78 +1,171 @@
 // sum-triples: counts the pairs of list positions whose sum equals an entry, once per matching entry.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+#include <vector>
 
-// Counts the ordered pairs of positions (i, j), i != j, of the sorted list q[0..m-1] with
-// q[i] + q[j] == s. Two pointers walk inward over runs of equal values; the sum is taken in 64 bits,
-// so a sum outside the Integer range matches no entry instead of wrapping onto one.
-static long long ordered_pairs(const int *q, int m, long long s) {
-    long long pairs = 0;
-    // A value above s - q[0] is too large even beside the smallest value, and a value below
-    // s - q[m - 1] too small even beside the largest: the walk starts inside those bounds.
-    int lo = static_cast<int>(std::lower_bound(q, q + m, s - q[m - 1]) - q);
-    int hi = static_cast<int>(std::upper_bound(q, q + m, s - q[0]) - q) - 1;
-    while (lo < hi) {
-        long long sum = static_cast<long long>(q[lo]) + q[hi];
-        if (sum < s) {
-            lo++;
-        } else if (sum > s) {
-            hi--;
-        } else if (q[lo] == q[hi]) {
-            long long len = hi - lo + 1;  // every position from lo to hi holds s / 2
-            pairs += len * (len - 1);
-            break;
-        } else {
-            long long a = 1, b = 1;
-            while (q[lo + 1] == q[lo]) {
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// The number of triples of positions (i, j, k) with i != j and q[i] + q[j] == q[k], which three nested
+// loops over the n entries count in n * n * n steps. The number does not depend on the order of the
+// entries, only on how many hold each value, so the list is sorted and taken as its distinct values
+// `value`, ascending, each held by `many` entries. For each k, two indexes walk inward over the distinct
+// values to find the pairs that sum to q[k], in at most n steps: two different values make
+// 2 * many * many ordered pairs of positions, a value added to itself many * (many - 1). Sums are taken
+// in 64 bits, so a sum outside the Integer range matches no entry instead of wrapping onto one.
+static long long count_triples(int *q, int n) {
+    std::sort(q, q + n);
+    std::vector<int> value;
+    std::vector<long long> many;
+    for (int i = 0; i < n; i++) {
+        if (value.empty() || value.back() != q[i]) {
+            value.push_back(q[i]);
+            many.push_back(0);
+        }
+        many.back()++;
+    }
+    long long count = 0;
+    for (int k = 0; k < n; k++) {
+        for (int lo = 0, hi = static_cast<int>(value.size()) - 1; lo <= hi;) {
+            long long sum = static_cast<long long>(value[lo]) + value[hi];
+            if (sum < q[k]) {
                 lo++;
-                a++;
-            }
-            while (q[hi - 1] == q[hi]) {
+            } else if (sum > q[k]) {
                 hi--;
-                b++;
+            } else {
+                count += lo == hi ? many[lo] * (many[lo] - 1) : 2 * many[lo] * many[hi];
+                lo++;  // value[lo + 1] + value[hi] is then too large, so hi moves next
             }
-            pairs += 2 * a * b;  // (i, j) and (j, i) for every pairing of the two runs
-            lo++;
-            hi--;
         }
     }
-    return pairs;
+    return count;
 }
 
 int main() {
-    // Above this many values the quadratic count would take too long; such a count is refused like a
+    // Above this many values even the faster count takes too long; such a count is refused like a
     // block that cannot be obtained. Lists within the Integer-exact range (up to 1290 values) fit easily.
     const int max_values = 10000;
     long long count = 0;
-    int n;
-    if (std::scanf("%d", &n) != 1 || n <= 0) {
-        std::printf("%lld", count);  // no list, or an empty one: no pair at all
-        return 0;
-    }
+    int n = 0;
+    read_int(n);  // no count: no list
     if (n > max_values)
         return 0;  // refused: nothing is printed, since 0 would read as a real count
-    int *p = static_cast<int *>(std::malloc(static_cast<std::size_t>(n) * sizeof(int)));
-    if (p == nullptr)
-        return 0;  // no block: nothing is printed, as for a refused count
-    int *q = p;
-    // Input that ends early or holds a non-number ends the list: only the values read take part.
-    int m = 0;
-    while (m < n && std::scanf("%d", &q[m]) == 1)
-        m++;
-
-    // The triple loop adds 1 for every (i, j, k) with i != j and q[i] + q[j] == q[k]. Grouping by k,
-    // that is the sum over k of the ordered pairs summing to q[k], which the order of the list does
-    // not change; so sort, and count the pairs once per run of equal entries, times the run's length.
-    std::sort(q, q + m);
-    for (int k = 0; k < m;) {
-        int run = 1;
-        while (k + run < m && q[k + run] == q[k])
-            run++;
-        count += run * ordered_pairs(q, m, q[k]);
-        k += run;
+    if (n >= 1) {
+        int *p = static_cast<int *>(std::malloc(static_cast<std::size_t>(n) * sizeof(int)));
+        if (p == nullptr)
+            return 0;  // no block: nothing is printed, as for a refused count
+        int *q = p;
+        // Input that ends early or holds a non-number ends the list: only the values read take part.
+        int len = 0;
+        while (len < n && read_int(q[len]))
+            len++;
+        count = count_triples(q, len);
+        std::free(p);
     }
-    std::printf("%lld", count / 2);
-    std::free(p);
+    // Each unordered pair was counted twice, once as (i, j) and once as (j, i).
+    print("%d", count / 2);
+    flush_out();
     return 0;
 }

@@ -79,6 +79,7 @@ const Case kAbsSortOwn[] = {
     {"letters for a count end the run", "1\n4\nx\n1\n9\n", "4\n"},
     {"case cut short ends the run unprinted", "1\n4\n3\n1 2\n", "4\n"},
     {"letters inside a case end the run", "2\n1 y\n1\n5\n", ""},
+    {"letters inside a later case end it, earlier lines shown", "1\n4\n2\n1 y\n", "4\n"},
 };
 
 }  // namespace
@@ -131,4 +132,19 @@ TEST(AbsSort, HostileInputs) {
         {"smallest Integers only", "4 -2147483648 -2147483648 -2147483648 -2147483648\n", ""},
     };
     check_survives("abs-sort", own);
+}
+
+// At a terminal each case's line shows as soon as the case is typed, not at the end of input.
+TEST(AbsSort, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"3\n", ""},
+        {"3 -4 2\n", "-4 3 2\n"},
+        {"4 0 1 -2 -3\n", "-3 -2 1 0\n"},
+        {"-1\n", "\n"},
+    };
+    check_answers_at_terminal("abs-sort", steps);
+}
+
+TEST(AbsSort, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("sequence-tools/abs-sort/main.cpp");
 }

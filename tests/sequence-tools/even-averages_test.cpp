@@ -131,3 +131,17 @@ TEST(EvenAverages, StopsWhenOutputIsClosed) {
             << describe(run) << "\ninput of " << input.size() << " bytes";
     }
 }
+
+// At a terminal each pair's line shows as soon as the pair is typed, not at the end of input.
+TEST(EvenAverages, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"3 2\n", "3 6\n"},
+        {"10 4\n", "5 13 19\n"},
+        {"0 5\n", "\n"},
+    };
+    check_answers_at_terminal("even-averages", steps);
+}
+
+TEST(EvenAverages, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("sequence-tools/even-averages/main.cpp");
+}

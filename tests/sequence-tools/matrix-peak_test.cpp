@@ -49,6 +49,7 @@ const Case kMatrixPeakOwn[] = {
     {"first of two smallest Integers wins", "2 1\n-2147483648\n-2147483648\n", "1 1 -2147483648\n"},
     {"case cut short ends the run unprinted", "1 1\n3\n2 2\n1 2 3\n", "1 1 3\n"},
     {"letters inside a case end the run", "1 2\n5 x\n1 1\n6\n", ""},
+    {"letters inside a later case end it, earlier lines shown", "1 1\n5\n1 2\n5 x\n", "1 1 5\n"},
     {"letters for the shape end the run", "1 1\n5\nx 1\n1 1\n6\n", "1 1 5\n"},
     {"only the row count", "1 1\n5\n3", "1 1 5\n"},
 };
@@ -102,4 +103,20 @@ TEST(MatrixPeak, HostileInputs) {
          ""},
     };
     check_survives("matrix-peak", own);
+}
+
+// At a terminal each matrix's line shows as soon as its last entry is typed, not at the end of input.
+TEST(MatrixPeak, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"2 3\n", ""},
+        {"1 -5 3\n", ""},
+        {"5 2 -1\n", "1 2 -5\n"},
+        {"1 1 -7\n", "1 1 -7\n"},
+        {"3 1 2 -8 8\n", "2 1 -8\n"},
+    };
+    check_answers_at_terminal("matrix-peak", steps);
+}
+
+TEST(MatrixPeak, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("sequence-tools/matrix-peak/main.cpp");
 }

@@ -51,6 +51,8 @@ const Case kRemainderFitOwn[] = {
     {"a case cut short ends the run", "3\n7 3 1\n7 3\n", "No\n"},
     {"a non-number ends the run", "3\n7 3 1\nx 3 2\n6 3 0\n", "No\n"},
     {"no count at all", "", ""},
+    // A sign with no digits is no count: no case is read, though whole cases follow it.
+    {"a sign for the count", "-\n7 3 1\n", ""},
 };
 
 // Random cases that keep r + k in the Integer range and never divide the smallest Integer by -1: small
@@ -100,4 +102,19 @@ TEST(RemainderFit, HostileInput) {
         {"numbers past 64 bits", "2\n99999999999999999999 -1 5\n-99999999999999999999 -1 -5\n", ""},
     };
     check_survives("remainder-fit", own);
+}
+
+// At a terminal each answer shows as soon as its case is typed, before the next case.
+TEST(RemainderFit, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"3\n", ""},
+        {"7 3 1\n", "No\n"},
+        {"7 3 2\n", "Yes\n"},
+        {"5 0 0\n", "Yes\n"},
+    };
+    check_answers_at_terminal("remainder-fit", steps);
+}
+
+TEST(RemainderFit, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("sequence-tools/remainder-fit/main.cpp");
 }

@@ -92,3 +92,18 @@ TEST(StepSequence, HostileInput) {
     };
     check_survives("step-sequence", own);
 }
+
+// At a terminal each term shows as soon as its n is typed, not at the end of input.
+TEST(StepSequence, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"1\n", "1\n"},
+        {"5\n", "6\n"},
+        {"-3\n", ""},
+        {"10\n", "19\n"},
+    };
+    check_answers_at_terminal("step-sequence", steps);
+}
+
+TEST(StepSequence, StreamIdiomAsDocumented) {
+    check_stream_idiom_copy("sequence-tools/step-sequence/main.cpp");
+}
