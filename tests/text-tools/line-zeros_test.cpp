@@ -183,3 +183,31 @@ TEST(LineZeros, StopsWhenOutputIsClosed) {
     run = run_program("line-zeros", "2147483647\n" + lines(20000, "x"), open_input);
     EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
 }
+
+TEST(LineZeros, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/line-zeros/main.cpp"); }
+
+// Typed line by line, each line 0 is on the screen once its line is typed, and not before.
+TEST(LineZeros, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"3\n", ""},
+        {"hello\n", "0\n"},
+        {"\n", "0\n"},
+        {"123\n", "0\n"},
+    };
+    check_answers_at_terminal("line-zeros", steps);
+}
+
+// The output is gone and the input stays open with every byte given already read: the answer to the
+// last line is written before the program waits for more, so it sees the failed write and stops
+// instead of waiting for a line that never comes.
+TEST(LineZeros, StopsWhenOutputIsClosedBeforeWaiting) {
+    Options o;
+    o.stdout_closed = true;
+    o.keep_stdin_open = true;
+    o.timeout_s = 10.0;
+    for (const std::string &input : {"2147483647\nx\n"s, "2147483647\r\nx\r\ny\r\n"s}) {
+        SCOPED_TRACE(visible(input));
+        Outcome run = run_program("line-zeros", input, o);
+        EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    }
+}

@@ -121,3 +121,15 @@ TEST(MaxMarker, HostileInputs) {
     };
     check_survives("max-marker", own);
 }
+
+TEST(MaxMarker, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/max-marker/main.cpp"); }
+
+// Typed line by line, each marked line is on the screen before the next line is typed.
+TEST(MaxMarker, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"abc\n", "abc(max)"},
+        {"zz\n", "z(max)z(max)"},
+        {"Hello World\n", "Hello Wor(max)ld"},
+    };
+    check_answers_at_terminal("max-marker", steps);
+}

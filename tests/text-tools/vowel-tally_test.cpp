@@ -132,3 +132,17 @@ TEST(VowelTally, HostileInputs) {
     };
     check_survives("vowel-tally", own);
 }
+
+TEST(VowelTally, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/vowel-tally/main.cpp"); }
+
+// Typed line by line, each report is on the screen before the next line is typed, the empty line
+// between two reports with the second of them.
+TEST(VowelTally, AnswersAtTerminal) {
+    const Typed steps[] = {
+        {"3\n", ""},
+        {"banana\n", kBanana},
+        {"Queue\n", "\n" + kQueue},
+        {"hello\n", "\na:0\ne:1\ni:0\no:1\nu:0\n"},
+    };
+    check_answers_at_terminal("vowel-tally", steps);
+}

@@ -1,49 +1,160 @@
 // line-zeros: reads a count n and then n lines, answering each line with a line holding 0.
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
-// Reads past one line: up to and including its LF, which also ends a CR LF pair. The bytes of a line
-// never matter, only that it was read. Returns false at End of input.
-static bool skip_line() {
-    int c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
     }
-    return c != EOF;
+    out_len = 0;
 }
 
-// Discards one character; a CR LF pair counts as one character (the line end).
-static void skip_char() {
-    if (std::getchar() == '\r') {
-        int d = std::getchar();
-        if (d != '\n' && d != EOF)
-            std::ungetc(d, stdin);
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
     }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one line
+// end, a lone CR an ordinary byte. The rest of an over-long line is read and discarded. Returns false
+// when no line was there.
+static bool read_line(char *buf, int cap) {
+    int len = 0, c;
+    while ((c = get_byte()) != EOF && c != '\n') {
+        if (c == '\r' && peek_byte() == '\n') {
+            get_byte();
+            break;
+        }
+        if (len < cap - 1)
+            buf[len++] = static_cast<char>(c);
+    }
+    buf[len] = '\0';
+    return c != EOF || len > 0;
+}
+
+// Reads one character; a CR LF pair counts as one character, the line end. Returns EOF at the end.
+static int read_char() {
+    int c = get_byte();
+    if (c == '\r' && peek_byte() == '\n')
+        c = get_byte();
+    return c;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
+// Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
+// read would find nothing, so none is tried: the bytes are the same as reading each line and answering
+// it. n may be close to 2^31 (over 4 GB), so this stops as soon as the output is gone.
+static void write_owed_zeros(int n) {
+    for (; n > 0 && !out_failed; n--)
+        print("%d\n", 0);
 }
 
 int main() {
-    int n;
-    if (std::scanf("%d", &n) != 1 || n < 0)
-        return 0;  // a count that is not a number, or a negative one, processes no line
-    skip_char();   // the one character after the count, normally its line end
-    while (n != 0 && skip_line()) {
+    int n = 0;
+    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
+    read_char();  // the one character after the count, normally its line end
+    char a[100];
+    // A negative count, like 0, processes no line.
+    while (n > 0 && !out_failed) {
+        if (!read_line(a, sizeof a))
+            break;
         n--;
-        std::fputs("0\n", stdout);  // the line 0, the bytes of "%d\n" for 0 without the formatting cost
-        if (std::ferror(stdout))
-            return 0;  // the output is gone: stop rather than read on
+        print("%d\n", 0);
+        // The answers go out before the program waits for the next line, as read_line would send them;
+        // sent here, a reader that has gone ends the run before a wait for lines that may never come.
+        if (in_at == in_len)
+            flush_out();
     }
-    // Input ended before n lines (a last line without a line end among them): each remaining count
-    // still writes its line 0. n may be close to 2^31, over 4 GB of output, so the lines go out in
-    // large blocks of "0\n" repeated.
-    char block[1 << 16];
-    for (int i = 0; i < static_cast<int>(sizeof block); i += 2) {
-        block[i] = '0';
-        block[i + 1] = '\n';
-    }
-    const int per_block = static_cast<int>(sizeof block / 2);
-    while (n > 0) {
-        int k = n < per_block ? n : per_block;
-        if (std::fwrite(block, 2, static_cast<std::size_t>(k), stdout) != static_cast<std::size_t>(k))
-            return 0;  // a failed write (closed pipe, full disk) ends the run instead of spinning
-        n -= k;
-    }
+    write_owed_zeros(n);
+    flush_out();
     return 0;
 }

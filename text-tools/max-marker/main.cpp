@@ -1,24 +1,101 @@
 // max-marker: writes each input line back with "(max)" after every occurrence of its largest character.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
-// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
-// line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one line
+// end, a lone CR an ordinary byte. The rest of an over-long line is read and discarded. Returns false
+// when no line was there.
 static bool read_line(char *buf, int cap) {
     int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-        if (c == '\r') {
-            int d = std::getchar();
-            if (d == '\n')
-                break;
-            if (d != EOF)
-                std::ungetc(d, stdin);
+    while ((c = get_byte()) != EOF && c != '\n') {
+        if (c == '\r' && peek_byte() == '\n') {
+            get_byte();
+            break;
         }
         if (len < cap - 1)
             buf[len++] = static_cast<char>(c);
     }
     buf[len] = '\0';
     return c != EOF || len > 0;
+}
+
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
 }
 
 int main() {
@@ -35,20 +112,15 @@ int main() {
         for (int i = 0; i < len; i++)
             if (static_cast<signed char>(a[i]) == max)
                 b[n++] = i;
-        // The marked line is built in one buffer (at most 99 characters, each with its marker) and
-        // written at once: a putchar per character and a printf per marker cost more than reading it.
-        char out[100 * 6];
-        int used = 0;
         int j = 0;  // cursor into b
         for (int i = 0; i < len; i++) {
-            out[used++] = a[i];
+            put_byte(a[i]);
             if (j < n && b[j] == i) {
-                std::memcpy(out + used, "(max)", 5);
-                used += 5;
+                print("(max)");
                 j++;
             }
         }
-        std::fwrite(out, 1, static_cast<std::size_t>(used), stdout);
     }
+    flush_out();
     return 0;
 }

@@ -2,12 +2,24 @@
 #include <cstdio>
 #include <cstring>
 
+// The token as an Integer, read as the standard string-to-integer conversion reads it: an optional
+// sign, then the digits up to the first other character (no digit gives 0). The token may hold 51
+// digits, far beyond the Integer range, so the value is taken modulo 2^32 instead of overflowing:
+// within the range it is exact, and beyond it it keeps the parity of the last digit.
+static int to_integer(const char *s) {
+    int i = s[0] == '-' || s[0] == '+' ? 1 : 0;
+    unsigned value = 0;
+    for (; s[i] >= '0' && s[i] <= '9'; i++)
+        value = value * 10 + static_cast<unsigned>(s[i] - '0');
+    return static_cast<int>(s[0] == '-' ? 0 - value : value);
+}
+
 int main() {
     int num_2 = 0;
     double n1 = 1.0, n2 = 1.0;
-    char num[52];
-    if (std::scanf("%51s", num) != 1)
-        num[0] = '\0';  // no token at all: handled below like a token without digits
+    char num[52] = "";  // stays empty when there is no token at all, like a token without digits
+    std::scanf("%51s", num);
+    int num_ = to_integer(num);
     int len = static_cast<int>(std::strlen(num));
     int start = 0;  // index of the first digit
     if (num[0] == '-') {
@@ -15,16 +27,9 @@ int main() {
         len--;
         start = 1;
     }
-    // The evenness is that of the value the standard string-to-integer conversion reads (an optional
-    // sign, then a run of digits), taken from its last digit: no conversion can overflow, even for
-    // 51 digits. A token with no such digits reads as 0, which is even.
-    int i = (num[0] == '-' || num[0] == '+') ? 1 : 0;
-    int num_ = 0;  // the last digit of that value
-    while (num[i] >= '0' && num[i] <= '9')
-        num_ = num[i++] - '0';
     if (num_ % 2 == 0)
         n2 += 1.0;
-    for (i = start; i < start + len; i++)
+    for (int i = start; i < start + len; i++)
         if (num[i] == '2')
             num_2++;
     // A token without digits ("-" alone, or no token at all) has no share of twos: 0.00%, never a

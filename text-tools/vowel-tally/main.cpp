@@ -1,18 +1,85 @@
 // vowel-tally: reads a count n and n lines, and prints how often each lowercase vowel occurs per line.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
-// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
-// line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
+// Input is read and output written in blocks of 64 KB. Before the program waits for more input,
+// everything written so far goes out: at a terminal each answer and prompt shows before the next case
+// is typed, while into a file or a pipe the output leaves in full blocks.
+static char in_block[1 << 16], out_block[1 << 16];
+static int in_len = 0, in_at = 0, out_len = 0;
+static bool in_ended = false, out_failed = false;
+
+// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+static void flush_out() {
+    for (int done = 0; done < out_len && !out_failed;) {
+        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        if (w > 0)
+            done += static_cast<int>(w);
+        else if (errno != EINTR)
+            out_failed = true;
+    }
+    out_len = 0;
+}
+
+// The next input byte, left in place; EOF at the end of input (which stays the end).
+static int peek_byte() {
+    if (in_at == in_len && !in_ended) {
+        flush_out();
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
+        in_ended = r <= 0;
+        in_len = r > 0 ? static_cast<int>(r) : 0;
+        in_at = 0;
+    }
+    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+}
+
+// The next input byte, taken; EOF at the end of input.
+static int get_byte() {
+    int c = peek_byte();
+    if (c != EOF)
+        in_at++;
+    return c;
+}
+
+// Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
+// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
+// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+static bool read_int(int &v) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    if (c < '0' || c > '9') {
+        if (c != EOF)
+            in_at--;
+        return false;
+    }
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    unsigned long long u = 0;
+    for (; c >= '0' && c <= '9'; c = get_byte())
+        u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
+    if (c != EOF)
+        in_at--;
+    v = static_cast<int>(negative ? 0 - u : u);
+    return true;
+}
+
+// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one line
+// end, a lone CR an ordinary byte. The rest of an over-long line is read and discarded. Returns false
+// when no line was there.
 static bool read_line(char *buf, int cap) {
     int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-        if (c == '\r') {
-            int d = std::getchar();
-            if (d == '\n')
-                break;
-            if (d != EOF)
-                std::ungetc(d, stdin);
+    while ((c = get_byte()) != EOF && c != '\n') {
+        if (c == '\r' && peek_byte() == '\n') {
+            get_byte();
+            break;
         }
         if (len < cap - 1)
             buf[len++] = static_cast<char>(c);
@@ -21,37 +88,60 @@ static bool read_line(char *buf, int cap) {
     return c != EOF || len > 0;
 }
 
-// Reads one character; a CR LF pair counts as one character (the line end). Returns EOF at the end.
+// Reads one character; a CR LF pair counts as one character, the line end. Returns EOF at the end.
 static int read_char() {
-    int c = std::getchar();
-    if (c == '\r') {
-        int d = std::getchar();
-        if (d == '\n')
-            return '\n';
-        if (d != EOF)
-            std::ungetc(d, stdin);
-    }
+    int c = get_byte();
+    if (c == '\r' && peek_byte() == '\n')
+        c = get_byte();
     return c;
 }
 
+// Writes one byte; a string; an Integer (of any width) in decimal.
+static void put_byte(char c) {
+    if (out_len == static_cast<int>(sizeof out_block))
+        flush_out();
+    out_block[out_len++] = c;
+}
+
+static void put_int(long long v) {
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[20];
+    int k = 0;
+    do
+        digits[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (v < 0)
+        put_byte('-');
+    while (k > 0)
+        put_byte(digits[--k]);
+}
+
+// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
+// value alike). Every other byte of the format is written as it stands.
+template <typename... Values>
+static void print(const char *format, Values... values) {
+    const long long value[] = {static_cast<long long>(values)..., 0};
+    int next = 0;
+    for (const char *f = format; *f != '\0'; f++) {
+        if (f[0] == '%' && f[1] == 'd') {
+            put_int(value[next++]);
+            f++;
+        } else
+            put_byte(*f);
+    }
+}
+
 int main() {
-    int n;
-    // A count that is not a number, or a negative one, processes no line and writes nothing.
-    if (std::scanf("%d", &n) != 1 || n < 0)
-        return 0;
+    int n = 0;
+    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
     read_char();  // the one character after the count, normally its line end
     char a[100];
-    bool first = true;
-    while (n != 0) {
+    // A negative count, like 0, processes no line.
+    while (n > 0) {
         n--;
-        // Input that ends before n lines ends the run after the last full report. The empty line
-        // goes before each report but the first, so such a run also ends without a dangling one.
-        if (!read_line(a, sizeof a))
-            break;
-        if (!first)
-            std::putchar('\n');
-        first = false;
         int num1 = 0, num2 = 0, num3 = 0, num4 = 0, num5 = 0;
+        if (!read_line(a, sizeof a))
+            break;  // input ended before n lines: the run ends after the last full report
         int len = static_cast<int>(std::strlen(a));
         for (int i = 0; i < len; i++) {
             if (a[i] == 'a')
@@ -65,20 +155,15 @@ int main() {
             else if (a[i] == 'u')
                 num5++;
         }
-        // The five lines "a:%d\n" to "u:%d\n", built in one buffer and written at once: five printf
-        // calls per line cost more than reading it. A count is at most 99, one or two digits.
-        const int counts[5] = {num1, num2, num3, num4, num5};
-        char report[32];
-        int used = 0;
-        for (int v = 0; v < 5; v++) {
-            report[used++] = "aeiou"[v];
-            report[used++] = ':';
-            if (counts[v] >= 10)
-                report[used++] = static_cast<char>('0' + counts[v] / 10);
-            report[used++] = static_cast<char>('0' + counts[v] % 10);
-            report[used++] = '\n';
-        }
-        std::fwrite(report, 1, static_cast<std::size_t>(used), stdout);
+        print("a:%d\n", num1);
+        print("e:%d\n", num2);
+        print("i:%d\n", num3);
+        print("o:%d\n", num4);
+        print("u:%d\n", num5);
+        // The empty line goes between two reports; when the input has ended there is no next one.
+        if (n != 0 && peek_byte() != EOF)
+            print("\n");
     }
+    flush_out();
     return 0;
 }
