@@ -118,10 +118,9 @@ int main() {
     read_int(n);  // no count: no step
     // 64 bits: the step number i can pass n = 2147483647 by one.
     long long x = 0, y = 0, b = 0;
-    for (long long i = 1; i <= n; i++) {
-        int a = read_char();
-        if (a == EOF)
-            break;  // input ended before n characters: the walk ends here
+    // Input that ends before n characters ends the walk there.
+    int a;
+    for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
         // U goes up, D down, L left and R right; any other character is a step without a move, and
         // only a move is followed by the test for the start.
         int dx = (a == 'R') - (a == 'L'), dy = (a == 'U') - (a == 'D');
