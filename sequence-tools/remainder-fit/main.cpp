@@ -22,14 +22,16 @@ static void flush_out() {
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end).
+// The next input byte, left in place; EOF at the end of input (which stays the end). Once nobody reads
+// the output, the input counts as ended too: nothing read from then on could be answered.
 static int peek_byte() {
     if (in_at == in_len && !in_ended) {
         flush_out();
-        ssize_t r;
-        do
-            r = read(0, in_block, sizeof in_block);
-        while (r < 0 && errno == EINTR);
+        ssize_t r = 0;
+        if (!out_failed)
+            do
+                r = read(0, in_block, sizeof in_block);
+            while (r < 0 && errno == EINTR);
         in_ended = r <= 0;
         in_len = r > 0 ? static_cast<int>(r) : 0;
         in_at = 0;
