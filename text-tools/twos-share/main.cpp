@@ -17,8 +17,9 @@ static int to_integer(const char *s) {
 int main() {
     int num_2 = 0;
     double n1 = 1.0, n2 = 1.0;
-    char num[52] = "";  // stays empty when there is no token at all, like a token without digits
-    std::scanf("%51s", num);
+    char num[52] = "";
+    if (std::scanf("%51s", num) != 1)
+        num[0] = '\0';  // no token at all: an empty one, like a token without digits
     int num_ = to_integer(num);
     int len = static_cast<int>(std::strlen(num));
     int start = 0;  // index of the first digit
