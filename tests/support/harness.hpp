@@ -67,7 +67,7 @@ struct Typed {
 void check_answers_at_terminal(std::string_view program, std::span<const Typed> steps, double wait_s = 5.0);
 
 // Runs the literal algorithm of `program` (<build>/literal/<program>, built from tests/literal/) the same
-// way, for comparing a program's bytes with the described algorithm's on the same input.
+// way, for comparing a program's bytes with those of the obvious algorithm on the same input.
 Outcome run_literal(std::string_view program, std::string_view input, const Options &options = {});
 
 // The bytes with invisible characters shown: \n \r \t \\ and \xNN for bytes outside printable
