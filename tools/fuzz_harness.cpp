@@ -4,7 +4,8 @@
 //
 // Built by tools/fuzz with afl-clang-fast++ and AddressSanitizer + UndefinedBehaviorSanitizer:
 //
-//   afl-clang-fast++ -std=c++20 -DPROGRAM_SOURCE='"<dir>/main.cpp"' [-DSTREAM_STATE] [-DINPUT_FILE='"int.txt"']
+//   afl-clang-fast++ -std=c++20 -DPROGRAM_SOURCE='"<dir>/main.cpp"' [-DSTREAM_STATE]
+//   [-DINPUT_FILE='"int.txt"']
 //       [the program's own -D definitions] tools/fuzz_harness.cpp
 //
 // Every run starts from the state a fresh process has: standard input is a file holding exactly the

@@ -286,6 +286,10 @@ Outcome run_literal(std::string_view program, std::string_view input, const Opti
     return run_binary(path, program, false, input, options);
 }
 
+Outcome run_executable(const std::string &path, std::string_view input, const Options &options) {
+    return run_binary(path, path, false, input, options);
+}
+
 std::string visible(std::string_view bytes) {
     if (bytes.empty())
         return "[empty]\n";

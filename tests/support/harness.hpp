@@ -70,6 +70,9 @@ void check_answers_at_terminal(std::string_view program, std::span<const Typed> 
 // way, for comparing a program's bytes with those of the obvious algorithm on the same input.
 Outcome run_literal(std::string_view program, std::string_view input, const Options &options = {});
 
+// Runs the executable at `path` the same way (a test's own helper binary; its inputs are no seeds).
+Outcome run_executable(const std::string &path, std::string_view input, const Options &options = {});
+
 // The bytes with invisible characters shown: \n \r \t \\ and \xNN for bytes outside printable
 // ASCII; a marker when the final line end is missing, another for empty output.
 std::string visible(std::string_view bytes);
