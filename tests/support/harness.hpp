@@ -54,7 +54,8 @@ Outcome run_program(std::string_view program, std::string_view input, const Opti
 std::string program_binary(std::string_view program);
 
 // One step of a session at a terminal: the keys typed (a whole line, or nothing), and the exact bytes
-// the program must show in answer before anything more is typed (a prompt answers an empty step).
+// the program must show in answer before anything more is typed, and nothing else (a prompt answers an
+// empty step).
 struct Typed {
     std::string keys;
     std::string answer;
@@ -62,7 +63,7 @@ struct Typed {
 
 // Runs `program` on a pseudo-terminal in its usual line mode (without echo or output translation, so
 // the bytes are the program's own) and types the steps in turn: each answer must be on the terminal,
-// exactly, within `wait_s` seconds and before the next step is typed. Then ends the input with the
+// exactly, within `wait_s` seconds, and nothing more may follow it before the next step is typed. Then ends the input with the
 // terminal's end-of-file key and requires nothing more on the screen and exit status 0.
 void check_answers_at_terminal(std::string_view program, std::span<const Typed> steps, double wait_s = 5.0);
 

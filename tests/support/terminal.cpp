@@ -89,6 +89,10 @@ void check_answers_at_terminal(std::string_view program, std::span<const Typed> 
         }
         std::string got;
         open_side = read_until(master, got, s.answer.size(), after(wait_s));
+        // Nothing more may show while the next case is not yet typed: output that comes early (an answer
+        // to a line the user has not typed) would otherwise pass as the answer to the next step.
+        if (open_side && got == s.answer)
+            open_side = read_until(master, got, std::string::npos, after(0.15));
         EXPECT_EQ(got, s.answer) << "step " << step << ": after typing\n"
                                  << visible(s.keys) << "the terminal must show\n"
                                  << visible(s.answer) << "before the next is typed; it showed\n"
