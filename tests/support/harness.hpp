@@ -63,8 +63,8 @@ struct Typed {
 
 // Runs `program` on a pseudo-terminal in its usual line mode (without echo or output translation, so
 // the bytes are the program's own) and types the steps in turn: each answer must be on the terminal,
-// exactly, within `wait_s` seconds, and nothing more may follow it before the next step is typed. Then ends the input with the
-// terminal's end-of-file key and requires nothing more on the screen and exit status 0.
+// exactly, within `wait_s` seconds, and nothing more may follow it before the next step is typed. Then ends
+// the input with the terminal's end-of-file key and requires nothing more on the screen and exit status 0.
 void check_answers_at_terminal(std::string_view program, std::span<const Typed> steps, double wait_s = 5.0);
 
 // Runs the literal algorithm of `program` (<build>/literal/<program>, built from tests/literal/) the same
@@ -133,6 +133,7 @@ bool register_conformance_check(std::string program, std::string name, std::func
 bool register_tour(std::string program, Case example, Options options = {});
 // For an output that no fixed bytes can state (a series seeded with the clock): `judge` returns "" when
 // the output shown is right, otherwise why not.
-bool register_tour(std::string program, std::string name, std::function<std::string(const std::string &)> judge);
+bool register_tour(std::string program, std::string name,
+                   std::function<std::string(const std::string &)> judge);
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)
