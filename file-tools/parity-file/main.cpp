@@ -5,6 +5,70 @@
 #include <cstring>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static int peek_byte();
+static int get_byte();
+static void put_byte(char c);
+template <typename... Values>
+static void print(const char *format, Values... values);
+static bool output_failed();
+
+// Reads the next white-space-separated token and converts it by the atoi rule: an optional sign, then the
+// digits right after it; the first other byte ends the number (no digit gives 0) and the rest of the token
+// is skipped, so a token of any length is one number. A value beyond the Integer range saturates at the
+// nearer end. Returns false when only white space, or nothing, is left.
+static bool read_number(long long &n) {
+    int c = get_byte();
+    while (c == ' ' || (c >= '\t' && c <= '\r'))
+        c = get_byte();
+    if (c == EOF)
+        return false;
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = get_byte();
+    for (n = 0; c >= '0' && c <= '9'; c = get_byte())
+        n = std::min(n * 10 + (c - '0'), 1LL << 31);
+    while (c != EOF && c != ' ' && !(c >= '\t' && c <= '\r'))
+        c = get_byte();
+    n = negative ? -n : std::min(n, (1LL << 31) - 1);
+    return true;
+}
+
+int main() {
+    char c = ' ';
+    // int.txt becomes standard input and newint.txt standard output, so that the block reads and writes
+    // serve the two files. A directory opens but cannot be read: its first read fails (an empty file just
+    // ends, leaving errno alone), and it counts as unreadable before newint.txt is touched.
+    std::FILE *fp = std::freopen("int.txt", "r", stdin);
+    errno = 0;
+    if (fp == nullptr || (peek_byte() == EOF && errno != 0)) {
+        print("error");
+        flush_out();
+        return 0;
+    }
+    std::FILE *fp1 = std::freopen("newint.txt", "w", stdout);
+    if (fp1 == nullptr) {
+        std::fprintf(stderr, "parity-file: cannot open newint.txt for writing: %s\n", std::strerror(errno));
+        return 0;
+    }
+    // n is 64 bits wide: the largest Integer is odd and the smallest even, so their partners lie one
+    // beyond the Integer range.
+    long long n;
+    while (read_number(n)) {
+        n = n % 2 != 0 ? n + 1 : n - 1;
+        print("%d", n);
+        put_byte(c);
+    }
+    flush_out();
+    // A write that failed (a full disk, say) must not pass as a complete newint.txt.
+    if (output_failed())
+        std::fprintf(stderr, "parity-file: writing newint.txt failed: %s\n", std::strerror(errno));
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -84,56 +148,5 @@ static void print(const char *format, Values... values) {
     }
 }
 
-
-// Reads the next white-space-separated token and converts it by the atoi rule: an optional sign, then the
-// digits right after it; the first other byte ends the number (no digit gives 0) and the rest of the token
-// is skipped, so a token of any length is one number. A value beyond the Integer range saturates at the
-// nearer end. Returns false when only white space, or nothing, is left.
-static bool read_number(long long &n) {
-    int c = get_byte();
-    while (c == ' ' || (c >= '\t' && c <= '\r'))
-        c = get_byte();
-    if (c == EOF)
-        return false;
-    bool negative = c == '-';
-    if (c == '-' || c == '+')
-        c = get_byte();
-    for (n = 0; c >= '0' && c <= '9'; c = get_byte())
-        n = std::min(n * 10 + (c - '0'), 1LL << 31);
-    while (c != EOF && c != ' ' && !(c >= '\t' && c <= '\r'))
-        c = get_byte();
-    n = negative ? -n : std::min(n, (1LL << 31) - 1);
-    return true;
-}
-
-int main() {
-    char c = ' ';
-    // int.txt becomes standard input and newint.txt standard output, so that the block reads and writes
-    // serve the two files. A directory opens but cannot be read: its first read fails (an empty file just
-    // ends, leaving errno alone), and it counts as unreadable before newint.txt is touched.
-    std::FILE *fp = std::freopen("int.txt", "r", stdin);
-    errno = 0;
-    if (fp == nullptr || (peek_byte() == EOF && errno != 0)) {
-        print("error");
-        flush_out();
-        return 0;
-    }
-    std::FILE *fp1 = std::freopen("newint.txt", "w", stdout);
-    if (fp1 == nullptr) {
-        std::fprintf(stderr, "parity-file: cannot open newint.txt for writing: %s\n", std::strerror(errno));
-        return 0;
-    }
-    // n is 64 bits wide: the largest Integer is odd and the smallest even, so their partners lie one
-    // beyond the Integer range.
-    long long n;
-    while (read_number(n)) {
-        n = n % 2 != 0 ? n + 1 : n - 1;
-        print("%d", n);
-        put_byte(c);
-    }
-    flush_out();
-    // A write that failed (a full disk, say) must not pass as a complete newint.txt.
-    if (out_failed)
-        std::fprintf(stderr, "parity-file: writing newint.txt failed: %s\n", std::strerror(errno));
-    return 0;
-}
+// Whether a write has failed: nobody reads the output any more, and nothing more will be written.
+static bool output_failed() { return out_failed; }

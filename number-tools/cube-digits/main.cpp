@@ -4,6 +4,58 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+// Fills match with every value i equal to d, the sum of the cubes of its parts a = i / 100,
+// b = (i / 10) % 10 and c = i % 10 (each cube a pow with exponent 3.0, the sum cut toward zero), in
+// ascending order, and returns how many there are: 15. No value outside -1099..1099 is one: its three
+// parts share its sign, so the sum of their cubes is at least |a|^3 in magnitude, and for |a| >= 11
+// that is more than |i| <= 100 * |a| + 99. Within -1099..1099 pow gives every cube and sum exactly.
+// So the values of a range that match are the ones of this list within it, and a case takes the same
+// time however wide its range is (a range reaching 2147483647 ends too).
+static int find_matches(int match[]) {
+    int len = 0;
+    for (int i = -1099; i <= 1099; i++) {
+        int a = i / 100, b = (i / 10) % 10, c = i % 10;
+        int d = static_cast<int>(std::pow(a, 3.0) + std::pow(b, 3.0) + std::pow(c, 3.0));
+        if (i == d)
+            match[len++] = i;
+    }
+    return len;
+}
+
+int main() {
+    int match[15];
+    int len = find_matches(match);
+
+    int m, n;
+    while (read_int(m) && read_int(n)) {
+        int e = 0, flag = 0;
+        for (int k = 0; k < len; k++) {
+            int i = match[k];
+            if (i < m || i > n)
+                continue;
+            if (e == 0)
+                print("%d", i);
+            else
+                print(" %d", i);
+            e = 1;
+            flag = 1;
+        }
+        if (flag == 0)
+            print("no");
+        print("\n");
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -106,48 +158,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-// Fills match with every value i equal to d, the sum of the cubes of its parts a = i / 100,
-// b = (i / 10) % 10 and c = i % 10 (each cube a pow with exponent 3.0, the sum cut toward zero), in
-// ascending order, and returns how many there are: 15. No value outside -1099..1099 is one: its three
-// parts share its sign, so the sum of their cubes is at least |a|^3 in magnitude, and for |a| >= 11
-// that is more than |i| <= 100 * |a| + 99. Within -1099..1099 pow gives every cube and sum exactly.
-// So the values of a range that match are the ones of this list within it, and a case takes the same
-// time however wide its range is (a range reaching 2147483647 ends too).
-static int find_matches(int match[]) {
-    int len = 0;
-    for (int i = -1099; i <= 1099; i++) {
-        int a = i / 100, b = (i / 10) % 10, c = i % 10;
-        int d = static_cast<int>(std::pow(a, 3.0) + std::pow(b, 3.0) + std::pow(c, 3.0));
-        if (i == d)
-            match[len++] = i;
-    }
-    return len;
-}
-
-int main() {
-    int match[15];
-    int len = find_matches(match);
-
-    int m, n;
-    while (read_int(m) && read_int(n)) {
-        int e = 0, flag = 0;
-        for (int k = 0; k < len; k++) {
-            int i = match[k];
-            if (i < m || i > n)
-                continue;
-            if (e == 0)
-                print("%d", i);
-            else
-                print(" %d", i);
-            e = 1;
-            flag = 1;
-        }
-        if (flag == 0)
-            print("no");
-        print("\n");
-    }
-    flush_out();
-    return 0;
 }

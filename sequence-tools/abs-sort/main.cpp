@@ -5,6 +5,63 @@
 #include <unistd.h>
 #include <vector>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+// Orders the values by absolute value, largest first, equal absolute values in input order: what
+// exchanging neighbours while the left one's absolute value is strictly smaller gives, since that
+// never exchanges two values of equal absolute value. A counting sort gets there in three passes over
+// the values instead of n: each pass orders them by one 11-bit digit of the absolute value, from the
+// lowest digit to the highest, and keeps the order of values with equal digits, so after the last
+// pass they are ordered by the whole absolute value and equal ones are still in input order. The
+// absolute value is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
+static void sort_by_absolute_value(std::vector<int> &s) {
+    const int digits = 2048;
+    std::vector<int> sorted(s.size());
+    for (int shift : {0, 11, 22}) {
+        auto digit = [shift](int v) { return std::llabs(static_cast<long long>(v)) >> shift & (digits - 1); };
+        int count[digits] = {}, place[digits];
+        for (int v : s)
+            count[digit(v)]++;
+        // The values of the largest digit go first; those of each smaller digit follow.
+        for (int d = digits - 1, at = 0; d >= 0; at += count[d--])
+            place[d] = at;
+        for (int v : s)
+            sorted[place[digit(v)]++] = v;
+        s.swap(sorted);
+    }
+}
+
+int main() {
+    // The values of a case are kept as they arrive, so a count above 999 is processed in full, with
+    // memory in proportion to the values actually given.
+    std::vector<int> s;
+    int n;
+    while (read_int(n) && n != 0) {
+        s.clear();
+        for (int i = 1; i <= n; i++) {
+            int v;
+            if (!read_int(v)) {
+                flush_out();
+                return 0;  // a case cut short by the end of input or a non-number ends the run, unprinted
+            }
+            s.push_back(v);
+        }
+        sort_by_absolute_value(s);
+        // A negative count reads nothing and prints an empty line.
+        for (int i = 1; i <= n; i++)
+            print(i == 1 ? "%d" : " %d", s[i - 1]);
+        print("\n");
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -107,53 +164,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-// Orders the values by absolute value, largest first, equal absolute values in input order: what
-// exchanging neighbours while the left one's absolute value is strictly smaller gives, since that
-// never exchanges two values of equal absolute value. A counting sort gets there in three passes over
-// the values instead of n: each pass orders them by one 11-bit digit of the absolute value, from the
-// lowest digit to the highest, and keeps the order of values with equal digits, so after the last
-// pass they are ordered by the whole absolute value and equal ones are still in input order. The
-// absolute value is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
-static void sort_by_absolute_value(std::vector<int> &s) {
-    const int digits = 2048;
-    std::vector<int> sorted(s.size());
-    for (int shift : {0, 11, 22}) {
-        auto digit = [shift](int v) { return std::llabs(static_cast<long long>(v)) >> shift & (digits - 1); };
-        int count[digits] = {}, place[digits];
-        for (int v : s)
-            count[digit(v)]++;
-        // The values of the largest digit go first; those of each smaller digit follow.
-        for (int d = digits - 1, at = 0; d >= 0; at += count[d--])
-            place[d] = at;
-        for (int v : s)
-            sorted[place[digit(v)]++] = v;
-        s.swap(sorted);
-    }
-}
-
-int main() {
-    // The values of a case are kept as they arrive, so a count above 999 is processed in full, with
-    // memory in proportion to the values actually given.
-    std::vector<int> s;
-    int n;
-    while (read_int(n) && n != 0) {
-        s.clear();
-        for (int i = 1; i <= n; i++) {
-            int v;
-            if (!read_int(v)) {
-                flush_out();
-                return 0;  // a case cut short by the end of input or a non-number ends the run, unprinted
-            }
-            s.push_back(v);
-        }
-        sort_by_absolute_value(s);
-        // A negative count reads nothing and prints an empty line.
-        for (int i = 1; i <= n; i++)
-            print(i == 1 ? "%d" : " %d", s[i - 1]);
-        print("\n");
-    }
-    flush_out();
-    return 0;
 }

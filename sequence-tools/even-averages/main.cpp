@@ -3,6 +3,45 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+static bool output_failed();
+
+// The average of the b numbers of group g (counted from 0) when 2, 4, 6, ... are cut into groups of
+// m: the numbers 2gm + 2, 2gm + 4, ..., 2gm + 2b. They lie evenly around their middle, so they add up
+// to b times 2gm + b + 1, and that is the quotient of adding them up and dividing by b, found without
+// the additions: the work follows the values printed, not n. In 64 bits it stays exact also for
+// groups whose sum leaves the Integer range.
+static long long average(long long g, long long m, long long b) {
+    return 2 * g * m + b + 1;
+}
+
+int main() {
+    int n, m;
+    while (read_int(n) && read_int(m)) {
+        if (n >= 1 && m >= 1) {
+            int c = n / m;  // the full groups; the n % m numbers after them form the incomplete group
+            for (int k = 0; k < c && !output_failed(); k++)
+                print(k == 0 ? "%d" : " %d", average(k, m, m));
+            if (n % m != 0)
+                print(" %d", average(c, m, n % m));  // always with a space before it
+        } else if (n != 0) {
+            // No group forms and nothing is added: a negative n takes no numbers, and an m below 1 lets
+            // no number join a group (m = 0 would divide by zero, so it is taken like a negative m).
+            // The numbers left over then average 0 / n.
+            print(" 0");
+        }
+        print("\n");  // n = 0: no numbers and no remainder, so the line is empty
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -107,32 +146,5 @@ static void print(const char *format, Values... values) {
     }
 }
 
-// The average of the b numbers of group g (counted from 0) when 2, 4, 6, ... are cut into groups of
-// m: the numbers 2gm + 2, 2gm + 4, ..., 2gm + 2b. They lie evenly around their middle, so they add up
-// to b times 2gm + b + 1, and that is the quotient of adding them up and dividing by b, found without
-// the additions: the work follows the values printed, not n. In 64 bits it stays exact also for
-// groups whose sum leaves the Integer range.
-static long long average(long long g, long long m, long long b) {
-    return 2 * g * m + b + 1;
-}
-
-int main() {
-    int n, m;
-    while (read_int(n) && read_int(m)) {
-        if (n >= 1 && m >= 1) {
-            int c = n / m;  // the full groups; the n % m numbers after them form the incomplete group
-            for (int k = 0; k < c && !out_failed; k++)
-                print(k == 0 ? "%d" : " %d", average(k, m, m));
-            if (n % m != 0)
-                print(" %d", average(c, m, n % m));  // always with a space before it
-        } else if (n != 0) {
-            // No group forms and nothing is added: a negative n takes no numbers, and an m below 1 lets
-            // no number join a group (m = 0 would divide by zero, so it is taken like a negative m).
-            // The numbers left over then average 0 / n.
-            print(" 0");
-        }
-        print("\n");  // n = 0: no numbers and no remainder, so the line is empty
-    }
-    flush_out();
-    return 0;
-}
+// Whether a write has failed: nobody reads the output any more, and nothing more will be written.
+static bool output_failed() { return out_failed; }

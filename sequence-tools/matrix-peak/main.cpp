@@ -4,6 +4,45 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+int main() {
+    int m, n;
+    while (read_int(m) && read_int(n)) {
+        // Each entry a[i][j] is compared as it is read, in the row-by-row order a stored table would be
+        // scanned in, so nothing is stored: any number of rows and columns is handled and no entry of an
+        // earlier case can leak in. A case with fewer than one row or column has no entry and prints
+        // "0 0 0". Absolute values are compared in 64 bits, so the smallest Integer beats every other entry.
+        int max = 0, x = 0, y = 0;
+        for (long long i = 1; i <= m && n >= 1; i++) {
+            for (long long j = 1; j <= n; j++) {
+                int a;
+                if (!read_int(a)) {
+                    flush_out();
+                    return 0;  // a case cut short by the end of input or a non-number ends it, unprinted
+                }
+                // The first entry starts the search (x is 0 until then); after it only a strictly larger
+                // absolute value wins, so among equal absolute values the first in row order stays.
+                if (x == 0 ||
+                    std::llabs(static_cast<long long>(max)) < std::llabs(static_cast<long long>(a))) {
+                    max = a;
+                    x = static_cast<int>(i);
+                    y = static_cast<int>(j);
+                }
+            }
+        }
+        print("%d %d %d\n", x, y, max);
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -106,35 +145,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-int main() {
-    int m, n;
-    while (read_int(m) && read_int(n)) {
-        // Each entry a[i][j] is compared as it is read, in the row-by-row order a stored table would be
-        // scanned in, so nothing is stored: any number of rows and columns is handled and no entry of an
-        // earlier case can leak in. A case with fewer than one row or column has no entry and prints
-        // "0 0 0". Absolute values are compared in 64 bits, so the smallest Integer beats every other entry.
-        int max = 0, x = 0, y = 0;
-        for (long long i = 1; i <= m && n >= 1; i++) {
-            for (long long j = 1; j <= n; j++) {
-                int a;
-                if (!read_int(a)) {
-                    flush_out();
-                    return 0;  // a case cut short by the end of input or a non-number ends it, unprinted
-                }
-                // The first entry starts the search (x is 0 until then); after it only a strictly larger
-                // absolute value wins, so among equal absolute values the first in row order stays.
-                if (x == 0 ||
-                    std::llabs(static_cast<long long>(max)) < std::llabs(static_cast<long long>(a))) {
-                    max = a;
-                    x = static_cast<int>(i);
-                    y = static_cast<int>(j);
-                }
-            }
-        }
-        print("%d %d %d\n", x, y, max);
-    }
-    flush_out();
-    return 0;
 }

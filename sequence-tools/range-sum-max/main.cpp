@@ -5,6 +5,57 @@
 #include <unistd.h>
 #include <vector>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+// The sum of every query's stretch: the values a[L[k] - 1] to a[R[k] - 1] when L[k] < R[k], otherwise
+// 0. Positions outside 1 to n hold no value, so a stretch sums the positions it shares with the list,
+// and one that shares none sums to 0. total[p] is the sum of the first p values, so a stretch sums to
+// total[R] - total[L - 1] in one step instead of one step per value: the same sum as adding the values
+// one by one, and in 64 bits it is always exact.
+static std::vector<long long> stretch_sums(const std::vector<int> &a, const std::vector<int> &L,
+                                           const std::vector<int> &R) {
+    long long n = static_cast<long long>(a.size());
+    std::vector<long long> total(1, 0);
+    for (int v : a)
+        total.push_back(total.back() + v);
+    std::vector<long long> sum(L.size(), 0);
+    for (std::size_t k = 0; k < L.size(); k++) {
+        long long first = std::max<long long>(L[k], 1), last = std::min<long long>(R[k], n);
+        if (L[k] < R[k] && first <= last)
+            sum[k] = total[last] - total[first - 1];
+    }
+    return sum;
+}
+
+int main() {
+    // The values and queries are kept as they arrive, so counts above 10000 are processed in full,
+    // with memory in proportion to the items actually given, never to the count announced.
+    std::vector<int> a, L, R;
+    int n = 0, m = 0, v, first, last;
+    read_int(n);
+    for (int i = 0; i < n && read_int(v); i++)
+        a.push_back(v);
+    read_int(m);  // after values cut short by a non-number this finds no count either: no query
+    for (int i = 0; i < m && read_int(first) && read_int(last); i++) {
+        L.push_back(first);
+        R.push_back(last);
+    }
+
+    std::vector<long long> sum = stretch_sums(a, L, R);
+    long long max = 0;  // no query at all gives 0
+    for (std::size_t k = 0; k < sum.size(); k++)
+        max = k == 0 ? sum[k] : std::max(max, sum[k]);
+    print("%d", max);
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -107,47 +158,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-// The sum of every query's stretch: the values a[L[k] - 1] to a[R[k] - 1] when L[k] < R[k], otherwise
-// 0. Positions outside 1 to n hold no value, so a stretch sums the positions it shares with the list,
-// and one that shares none sums to 0. total[p] is the sum of the first p values, so a stretch sums to
-// total[R] - total[L - 1] in one step instead of one step per value: the same sum as adding the values
-// one by one, and in 64 bits it is always exact.
-static std::vector<long long> stretch_sums(const std::vector<int> &a, const std::vector<int> &L,
-                                           const std::vector<int> &R) {
-    long long n = static_cast<long long>(a.size());
-    std::vector<long long> total(1, 0);
-    for (int v : a)
-        total.push_back(total.back() + v);
-    std::vector<long long> sum(L.size(), 0);
-    for (std::size_t k = 0; k < L.size(); k++) {
-        long long first = std::max<long long>(L[k], 1), last = std::min<long long>(R[k], n);
-        if (L[k] < R[k] && first <= last)
-            sum[k] = total[last] - total[first - 1];
-    }
-    return sum;
-}
-
-int main() {
-    // The values and queries are kept as they arrive, so counts above 10000 are processed in full,
-    // with memory in proportion to the items actually given, never to the count announced.
-    std::vector<int> a, L, R;
-    int n = 0, m = 0, v, first, last;
-    read_int(n);
-    for (int i = 0; i < n && read_int(v); i++)
-        a.push_back(v);
-    read_int(m);  // after values cut short by a non-number this finds no count either: no query
-    for (int i = 0; i < m && read_int(first) && read_int(last); i++) {
-        L.push_back(first);
-        R.push_back(last);
-    }
-
-    std::vector<long long> sum = stretch_sums(a, L, R);
-    long long max = 0;  // no query at all gives 0
-    for (std::size_t k = 0; k < sum.size(); k++)
-        max = k == 0 ? sum[k] : std::max(max, sum[k]);
-    print("%d", max);
-    flush_out();
-    return 0;
 }

@@ -3,6 +3,33 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+int main() {
+    int t = 0;
+    read_int(t);  // no count: no case
+    // Each case is answered as soon as it is read and never looked at again, so no case is stored and
+    // a count of any size is answered in full. A case that ends early or holds a non-number ends the run.
+    int n, m, k;
+    for (int i = 0; i < t && read_int(n) && read_int(m) && read_int(k); i++) {
+        if (m == 0) {
+            print("Yes\n");
+            continue;
+        }
+        // In 64 bits the remainder of the smallest Integer by -1 is simply 0, and r + k is exact.
+        long long r = static_cast<long long>(n) % m;
+        print(r + k >= m || r == 0 ? "Yes\n" : "No\n");
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -105,23 +132,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-int main() {
-    int t = 0;
-    read_int(t);  // no count: no case
-    // Each case is answered as soon as it is read and never looked at again, so no case is stored and
-    // a count of any size is answered in full. A case that ends early or holds a non-number ends the run.
-    int n, m, k;
-    for (int i = 0; i < t && read_int(n) && read_int(m) && read_int(k); i++) {
-        if (m == 0) {
-            print("Yes\n");
-            continue;
-        }
-        // In 64 bits the remainder of the smallest Integer by -1 is simply 0, and r + k is exact.
-        long long r = static_cast<long long>(n) % m;
-        print(r + k >= m || r == 0 ? "Yes\n" : "No\n");
-    }
-    flush_out();
-    return 0;
 }

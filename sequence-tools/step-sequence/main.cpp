@@ -3,6 +3,35 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+// Term n of the sequence that starts at 1 and whose step s (s >= 2) adds (s - 2) / 3 + 1, found
+// without taking the steps. Term n is 1 plus the sum of t / 3 + 1 over t = 0 .. n - 2. Of those n - 1
+// values of t, g = (n - 1) / 3 full groups of three add 3 * (0 + 1 + ... + (g - 1)) to the sum of
+// t / 3 and the r = (n - 1) % 3 left over add g each: the stepwise term exactly, and in 64 bits it
+// stays exact for every n up to 2147483647.
+static long long term(int n) {
+    long long g = (n - 1) / 3, r = (n - 1) % 3;
+    return n + 3 * g * (g - 1) / 2 + r * g;
+}
+
+int main() {
+    int n;
+    // A 0 ends the run, and whatever follows it is left unread.
+    while (read_int(n) && n != 0) {
+        if (n > 0)  // a sequence has no term before the first: a negative n prints nothing
+            print("%d\n", term(n));
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -105,25 +134,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-// Term n of the sequence that starts at 1 and whose step s (s >= 2) adds (s - 2) / 3 + 1, found
-// without taking the steps. Term n is 1 plus the sum of t / 3 + 1 over t = 0 .. n - 2. Of those n - 1
-// values of t, g = (n - 1) / 3 full groups of three add 3 * (0 + 1 + ... + (g - 1)) to the sum of
-// t / 3 and the r = (n - 1) % 3 left over add g each: the stepwise term exactly, and in 64 bits it
-// stays exact for every n up to 2147483647.
-static long long term(int n) {
-    long long g = (n - 1) / 3, r = (n - 1) % 3;
-    return n + 3 * g * (g - 1) / 2 + r * g;
-}
-
-int main() {
-    int n;
-    // A 0 ends the run, and whatever follows it is left unread.
-    while (read_int(n) && n != 0) {
-        if (n > 0)  // a sequence has no term before the first: a negative n prints nothing
-            print("%d\n", term(n));
-    }
-    flush_out();
-    return 0;
 }

@@ -6,6 +6,76 @@
 #include <unistd.h>
 #include <vector>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+// The number of triples of positions (i, j, k) with i != j and q[i] + q[j] == q[k], which three nested
+// loops over the n entries count in n * n * n steps. The number does not depend on the order of the
+// entries, only on how many hold each value, so the list is sorted and taken as its distinct values
+// `value`, ascending, each held by `many` entries. For each k, two indexes walk inward over the distinct
+// values to find the pairs that sum to q[k], in at most n steps: two different values make
+// 2 * many * many ordered pairs of positions, a value added to itself many * (many - 1). Sums are taken
+// in 64 bits, so a sum outside the Integer range matches no entry instead of wrapping onto one.
+static long long count_triples(int *q, int n) {
+    std::sort(q, q + n);
+    std::vector<int> value;
+    std::vector<long long> many;
+    for (int i = 0; i < n; i++) {
+        if (value.empty() || value.back() != q[i]) {
+            value.push_back(q[i]);
+            many.push_back(0);
+        }
+        many.back()++;
+    }
+    long long count = 0;
+    for (int k = 0; k < n; k++) {
+        for (int lo = 0, hi = static_cast<int>(value.size()) - 1; lo <= hi;) {
+            long long sum = static_cast<long long>(value[lo]) + value[hi];
+            if (sum < q[k]) {
+                lo++;
+            } else if (sum > q[k]) {
+                hi--;
+            } else {
+                count += lo == hi ? many[lo] * (many[lo] - 1) : 2 * many[lo] * many[hi];
+                lo++;  // value[lo + 1] + value[hi] is then too large, so hi moves next
+            }
+        }
+    }
+    return count;
+}
+
+int main() {
+    // Above this many values even the faster count takes too long; such a count is refused like a
+    // block that cannot be obtained. Lists within the Integer-exact range (up to 1290 values) fit easily.
+    const int max_values = 10000;
+    long long count = 0;
+    int n = 0;
+    read_int(n);  // no count: no list
+    if (n > max_values)
+        return 0;  // refused: nothing is printed, since 0 would read as a real count
+    if (n >= 1) {
+        int *p = static_cast<int *>(std::malloc(static_cast<std::size_t>(n) * sizeof(int)));
+        if (p == nullptr)
+            return 0;  // no block: nothing is printed, as for a refused count
+        int *q = p;
+        // Input that ends early or holds a non-number ends the list: only the values read take part.
+        int len = 0;
+        while (len < n && read_int(q[len]))
+            len++;
+        count = count_triples(q, len);
+        std::free(p);
+    }
+    // Each unordered pair was counted twice, once as (i, j) and once as (j, i).
+    print("%d", count / 2);
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -108,66 +178,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-// The number of triples of positions (i, j, k) with i != j and q[i] + q[j] == q[k], which three nested
-// loops over the n entries count in n * n * n steps. The number does not depend on the order of the
-// entries, only on how many hold each value, so the list is sorted and taken as its distinct values
-// `value`, ascending, each held by `many` entries. For each k, two indexes walk inward over the distinct
-// values to find the pairs that sum to q[k], in at most n steps: two different values make
-// 2 * many * many ordered pairs of positions, a value added to itself many * (many - 1). Sums are taken
-// in 64 bits, so a sum outside the Integer range matches no entry instead of wrapping onto one.
-static long long count_triples(int *q, int n) {
-    std::sort(q, q + n);
-    std::vector<int> value;
-    std::vector<long long> many;
-    for (int i = 0; i < n; i++) {
-        if (value.empty() || value.back() != q[i]) {
-            value.push_back(q[i]);
-            many.push_back(0);
-        }
-        many.back()++;
-    }
-    long long count = 0;
-    for (int k = 0; k < n; k++) {
-        for (int lo = 0, hi = static_cast<int>(value.size()) - 1; lo <= hi;) {
-            long long sum = static_cast<long long>(value[lo]) + value[hi];
-            if (sum < q[k]) {
-                lo++;
-            } else if (sum > q[k]) {
-                hi--;
-            } else {
-                count += lo == hi ? many[lo] * (many[lo] - 1) : 2 * many[lo] * many[hi];
-                lo++;  // value[lo + 1] + value[hi] is then too large, so hi moves next
-            }
-        }
-    }
-    return count;
-}
-
-int main() {
-    // Above this many values even the faster count takes too long; such a count is refused like a
-    // block that cannot be obtained. Lists within the Integer-exact range (up to 1290 values) fit easily.
-    const int max_values = 10000;
-    long long count = 0;
-    int n = 0;
-    read_int(n);  // no count: no list
-    if (n > max_values)
-        return 0;  // refused: nothing is printed, since 0 would read as a real count
-    if (n >= 1) {
-        int *p = static_cast<int *>(std::malloc(static_cast<std::size_t>(n) * sizeof(int)));
-        if (p == nullptr)
-            return 0;  // no block: nothing is printed, as for a refused count
-        int *q = p;
-        // Input that ends early or holds a non-number ends the list: only the values read take part.
-        int len = 0;
-        while (len < n && read_int(q[len]))
-            len++;
-        count = count_triples(q, len);
-        std::free(p);
-    }
-    // Each unordered pair was counted twice, once as (i, j) and once as (j, i).
-    print("%d", count / 2);
-    flush_out();
-    return 0;
 }

@@ -3,6 +3,38 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+static int read_char();
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+int main() {
+    int n = 0;
+    read_int(n);  // no count: no step
+    // 64 bits: the step number i can pass n = 2147483647 by one.
+    long long x = 0, y = 0, b = 0;
+    // Input that ends before n characters ends the walk there.
+    int a;
+    for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
+        // U goes up, D down, L left and R right; any other character is a step without a move, and
+        // only a move is followed by the test for the start.
+        int dx = (a == 'R') - (a == 'L'), dy = (a == 'U') - (a == 'D');
+        if (dx != 0 || dy != 0) {
+            x += dx;
+            y += dy;
+            if (x == 0 && y == 0)
+                b = i;
+        }
+    }
+    print("%d", b);
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -113,27 +145,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-int main() {
-    int n = 0;
-    read_int(n);  // no count: no step
-    // 64 bits: the step number i can pass n = 2147483647 by one.
-    long long x = 0, y = 0, b = 0;
-    // Input that ends before n characters ends the walk there.
-    int a;
-    for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
-        // U goes up, D down, L left and R right; any other character is a step without a move, and
-        // only a move is followed by the test for the start.
-        int dx = (a == 'R') - (a == 'L'), dy = (a == 'U') - (a == 'D');
-        if (dx != 0 || dy != 0) {
-            x += dx;
-            y += dy;
-            if (x == 0 && y == 0)
-                b = i;
-        }
-    }
-    print("%d", b);
-    flush_out();
-    return 0;
 }

@@ -269,7 +269,3 @@ TEST(ParityFile, HostileInput) {
         EXPECT_EQ(numbers, tokens);
     }
 }
-
-TEST(ParityFile, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("file-tools/parity-file/main.cpp");
-}

@@ -116,7 +116,3 @@ TEST(CubeDigits, AnswersAtTerminal) {
     };
     check_answers_at_terminal("cube-digits", steps);
 }
-
-TEST(CubeDigits, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("number-tools/cube-digits/main.cpp");
-}

@@ -151,7 +151,3 @@ TEST(RootSeries, AnswersAtTerminal) {
     };
     check_answers_at_terminal("root-series", steps);
 }
-
-TEST(RootSeries, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("number-tools/root-series/main.cpp");
-}

@@ -12,10 +12,10 @@
 // reader left unread. Lines: each line's bytes (up to its terminating NUL) as hexadecimal in brackets.
 // Characters: each character's code.
 //
-// The readers are compiled from where the programs hold them: the code block of docs/io.md (every
-// streaming program's copy is checked to be that code) and case-swap's read_line (the other one-line
-// text tools' copies are checked to be that one). A line buffer is a heap block of exactly CAP bytes,
-// so that under AddressSanitizer a write or read one byte outside it is a report.
+// The readers are compiled from their masters in tools/functions/, of which every program holds an exact
+// copy (tools/copy-functions checks that); the masters' own includes are taken first, so that including
+// a master inside a namespace adds only its functions. A line buffer is a heap block of exactly CAP
+// bytes, so that under AddressSanitizer a write or read one byte outside it is a report.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +27,7 @@
 #include <vector>
 
 namespace stream {
-#include "stream_functions.inc"
+#include "stream.cpp"
 
 // A fresh process's state of the stream functions.
 void reset() {
@@ -37,7 +37,7 @@ void reset() {
 }  // namespace stream
 
 namespace stdio_line {
-#include "stdio_read_line.inc"
+#include "stdio_line.cpp"
 }
 
 // Makes `input` the whole of standard input, read from its first byte, for the stream functions and

@@ -229,20 +229,4 @@ TEST(Readers, CharactersTakeCrLfAsOne) {
     expect_same("read_char", inputs, probe("char-stream", inputs), want);
 }
 
-// reader-probe holds case-swap's standard-input line reader; the other one-line text tools must hold the
-// same one.
-TEST(Readers, OneLineToolsShareTheirLineReader) {
-    auto reader_of = [](const std::string &tool) {
-        std::ifstream file(std::string(SOURCE_DIR) + "/text-tools/" + tool + "/main.cpp");
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::size_t begin = text.find("static bool read_line(");
-        return begin == std::string::npos ? std::string()
-                                          : text.substr(begin, text.find("\n}\n", begin) + 3 - begin);
-    };
-    const std::string reference = reader_of("case-swap");
-    ASSERT_NE(reference.find("std::getchar()"), std::string::npos);
-    for (const char *tool : {"digit-check", "digit-speller", "digit-tally", "letter-cycle", "word-capitals"})
-        EXPECT_EQ(reader_of(tool), reference) << tool << "'s read_line differs from case-swap's";
-}
-
 }  // namespace

@@ -144,7 +144,3 @@ TEST(AbsSort, AnswersAtTerminal) {
     };
     check_answers_at_terminal("abs-sort", steps);
 }
-
-TEST(AbsSort, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/abs-sort/main.cpp");
-}

@@ -141,7 +141,3 @@ TEST(EvenAverages, AnswersAtTerminal) {
     };
     check_answers_at_terminal("even-averages", steps);
 }
-
-TEST(EvenAverages, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/even-averages/main.cpp");
-}

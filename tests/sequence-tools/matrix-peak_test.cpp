@@ -116,7 +116,3 @@ TEST(MatrixPeak, AnswersAtTerminal) {
     };
     check_answers_at_terminal("matrix-peak", steps);
 }
-
-TEST(MatrixPeak, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/matrix-peak/main.cpp");
-}

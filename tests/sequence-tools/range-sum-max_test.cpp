@@ -131,7 +131,3 @@ TEST(RangeSumMax, HostileInputs) {
     };
     check_survives("range-sum-max", own);
 }
-
-TEST(RangeSumMax, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/range-sum-max/main.cpp");
-}

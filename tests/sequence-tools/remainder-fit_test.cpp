@@ -114,7 +114,3 @@ TEST(RemainderFit, AnswersAtTerminal) {
     };
     check_answers_at_terminal("remainder-fit", steps);
 }
-
-TEST(RemainderFit, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/remainder-fit/main.cpp");
-}

@@ -103,7 +103,3 @@ TEST(StepSequence, AnswersAtTerminal) {
     };
     check_answers_at_terminal("step-sequence", steps);
 }
-
-TEST(StepSequence, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/step-sequence/main.cpp");
-}

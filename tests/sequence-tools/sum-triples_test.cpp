@@ -108,7 +108,3 @@ TEST(SumTriples, HostileInput) {
     };
     check_survives("sum-triples", own);
 }
-
-TEST(SumTriples, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/sum-triples/main.cpp");
-}

@@ -114,7 +114,3 @@ TEST(WalkReturn, HostileInput) {
     };
     check_survives("walk-return", own);
 }
-
-TEST(WalkReturn, StreamIdiomAsDocumented) {
-    check_stream_idiom_copy("sequence-tools/walk-return/main.cpp");
-}

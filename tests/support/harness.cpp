@@ -429,48 +429,6 @@ void check_crlf_same(std::string_view program, std::span<const Case> inputs, con
     }
 }
 
-static std::string read_file(const std::string &path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void check_stream_idiom_copy(std::string_view source) {
-    // PROGRAM_SOURCE_DIR, like PROGRAM_DIR for the binaries, names another tree holding the sources of
-    // the programs under test (tools/mutate puts each mutant there).
-    const char *other = std::getenv("PROGRAM_SOURCE_DIR");
-    std::string program = other != nullptr ? read_file(std::string(other) + "/" + std::string(source)) : "";
-    if (program.empty())
-        program = read_file(std::string(SOURCE_DIR) + "/" + std::string(source));
-    const std::string doc = read_file(std::string(SOURCE_DIR) + "/docs/io.md");
-    ASSERT_FALSE(program.empty()) << "cannot read " << source;
-    const std::size_t begin = doc.find("```cpp\n"), end = doc.find("```", begin + 7);
-    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << "no code block in docs/io.md";
-    const std::string code = doc.substr(begin + 7, end - begin - 7);
-    // The code comes in pieces separated by empty lines: a comment and one declaration or function each.
-    for (std::size_t at = 0; at < code.size();) {
-        std::size_t stop = code.find("\n\n", at);
-        stop = stop == std::string::npos ? code.size() : stop + 1;
-        const std::string piece = code.substr(at, stop - at);
-        at = stop + 1;
-        // The piece's name: the identifier before the first '(' or '[' of its first line of code.
-        std::size_t line = 0;
-        while (piece.compare(line, 2, "//") == 0)
-            line = piece.find('\n', line) + 1;
-        std::string head = piece.substr(line, piece.find('\n', line) - line);
-        if (head.rfind("template", 0) == 0)
-            head = piece.substr(line + head.size() + 1, piece.find('\n', line + head.size() + 1) - line - head.size() - 1);
-        const std::size_t open = head.find_first_of("([");
-        std::size_t name_begin = head.find_last_of(" *&", open) + 1;
-        const std::string name = head.substr(name_begin, open - name_begin);
-        if (program.find(" " + name + head[open]) == std::string::npos)
-            continue;  // the program does not hold this piece
-        EXPECT_NE(program.find(piece), std::string::npos)
-            << source << " holds " << name << " but not as docs/io.md has it:\n" << piece;
-    }
-}
-
 std::vector<Case> hostile_inputs() {
     std::string high;
     for (int c = 128; c < 256; c++)

@@ -102,11 +102,6 @@ void check_matches_literal(std::string_view program, std::span<const Case> input
 // The same inputs with every line end made CR LF must give the same stdout as the inputs as given.
 void check_crlf_same(std::string_view program, std::span<const Case> inputs, const Options &options = {});
 
-// The stream functions a program holds must be the documented ones (docs/io.md), byte for byte: a
-// program takes the pieces it uses, each unchanged. `source` is the program's main.cpp, relative to the
-// top of the source tree. A program with none of them passes trivially.
-void check_stream_idiom_copy(std::string_view source);
-
 // Inputs every program must survive: no input, letters for numbers, huge and negative counts,
 // lines of 100 to 100000 characters, NUL bytes, bytes 128 to 255, 100 KB of random bytes.
 std::vector<Case> hostile_inputs();

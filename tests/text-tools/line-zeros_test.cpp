@@ -184,8 +184,6 @@ TEST(LineZeros, StopsWhenOutputIsClosed) {
     EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
 }
 
-TEST(LineZeros, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/line-zeros/main.cpp"); }
-
 // Typed line by line, each line 0 is on the screen once its line is typed, and not before.
 TEST(LineZeros, AnswersAtTerminal) {
     const Typed steps[] = {

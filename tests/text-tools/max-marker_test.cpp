@@ -122,8 +122,6 @@ TEST(MaxMarker, HostileInputs) {
     check_survives("max-marker", own);
 }
 
-TEST(MaxMarker, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/max-marker/main.cpp"); }
-
 // Typed line by line, each marked line is on the screen before the next line is typed.
 TEST(MaxMarker, AnswersAtTerminal) {
     const Typed steps[] = {

@@ -133,8 +133,6 @@ TEST(VowelTally, HostileInputs) {
     check_survives("vowel-tally", own);
 }
 
-TEST(VowelTally, StreamIdiomAsDocumented) { check_stream_idiom_copy("text-tools/vowel-tally/main.cpp"); }
-
 // Typed line by line, each report is on the screen before the next line is typed, the empty line
 // between two reports with the second of them.
 TEST(VowelTally, AnswersAtTerminal) {

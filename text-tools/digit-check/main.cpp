@@ -2,24 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
-// line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
-static bool read_line(char *buf, int cap) {
-    int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-        if (c == '\r') {
-            int d = std::getchar();
-            if (d == '\n')
-                break;
-            if (d != EOF)
-                std::ungetc(d, stdin);
-        }
-        if (len < cap - 1)
-            buf[len++] = static_cast<char>(c);
-    }
-    buf[len] = '\0';
-    return c != EOF || len > 0;
-}
+// Line input by the suite's rules (a CR LF pair is one line end), defined at the end of this file.
+static bool read_line(char *buf, int cap);
 
 int main() {
     char a[1000];
@@ -55,4 +39,25 @@ int main() {
     else
         std::printf("No");
     return 0;
+}
+
+// ---- Copied from tools/functions/stdio_line.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
+// line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
+static bool read_line(char *buf, int cap) {
+    int len = 0, c;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (c == '\r') {
+            int d = std::getchar();
+            if (d == '\n')
+                break;
+            if (d != EOF)
+                std::ungetc(d, stdin);
+        }
+        if (len < cap - 1)
+            buf[len++] = static_cast<char>(c);
+    }
+    buf[len] = '\0';
+    return c != EOF || len > 0;
 }

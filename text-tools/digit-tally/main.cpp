@@ -2,6 +2,25 @@
 #include <cstdio>
 #include <cstring>
 
+// Line input by the suite's rules (a CR LF pair is one line end), defined at the end of this file.
+static bool read_line(char *buf, int cap);
+
+int main() {
+    char num[1100];
+    int num_[10] = {0};
+    read_line(num, sizeof num);  // no line at all leaves num empty: no digit, no output
+    int len = static_cast<int>(std::strlen(num));
+    for (int i = 0; i < len; i++)
+        if (num[i] >= '0' && num[i] <= '9')
+            num_[num[i] - '0']++;
+    for (int i = 0; i <= 9; i++)
+        if (num_[i] != 0)
+            std::printf("%d:%d\n", i, num_[i]);
+    return 0;
+}
+
+// ---- Copied from tools/functions/stdio_line.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
 // line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
 static bool read_line(char *buf, int cap) {
@@ -19,18 +38,4 @@ static bool read_line(char *buf, int cap) {
     }
     buf[len] = '\0';
     return c != EOF || len > 0;
-}
-
-int main() {
-    char num[1100];
-    int num_[10] = {0};
-    read_line(num, sizeof num);  // no line at all leaves num empty: no digit, no output
-    int len = static_cast<int>(std::strlen(num));
-    for (int i = 0; i < len; i++)
-        if (num[i] >= '0' && num[i] <= '9')
-            num_[num[i] - '0']++;
-    for (int i = 0; i <= 9; i++)
-        if (num_[i] != 0)
-            std::printf("%d:%d\n", i, num_[i]);
-    return 0;
 }

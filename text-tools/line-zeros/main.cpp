@@ -3,6 +3,42 @@
 #include <cstdio>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_int(int &v);
+static bool read_line(char *buf, int cap);
+static int read_char();
+template <typename... Values>
+static void print(const char *format, Values... values);
+static bool output_failed();
+
+// Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
+// read would find nothing, so none is tried: the bytes are the same as reading each line and answering
+// it. n may be close to 2^31 (over 4 GB), so this stops as soon as the output is gone.
+static void write_owed_zeros(int n) {
+    for (; n > 0 && !output_failed(); n--)
+        print("%d\n", 0);
+}
+
+int main() {
+    int n = 0;
+    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
+    read_char();  // the one character after the count, normally its line end
+    char a[100];
+    // A negative count, like 0, processes no line.
+    while (n > 0 && !output_failed()) {
+        if (!read_line(a, sizeof a))
+            break;
+        n--;
+        print("%d\n", 0);
+    }
+    write_owed_zeros(n);
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -132,27 +168,5 @@ static void print(const char *format, Values... values) {
     }
 }
 
-// Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
-// read would find nothing, so none is tried: the bytes are the same as reading each line and answering
-// it. n may be close to 2^31 (over 4 GB), so this stops as soon as the output is gone.
-static void write_owed_zeros(int n) {
-    for (; n > 0 && !out_failed; n--)
-        print("%d\n", 0);
-}
-
-int main() {
-    int n = 0;
-    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
-    read_char();  // the one character after the count, normally its line end
-    char a[100];
-    // A negative count, like 0, processes no line.
-    while (n > 0 && !out_failed) {
-        if (!read_line(a, sizeof a))
-            break;
-        n--;
-        print("%d\n", 0);
-    }
-    write_owed_zeros(n);
-    flush_out();
-    return 0;
-}
+// Whether a write has failed: nobody reads the output any more, and nothing more will be written.
+static bool output_failed() { return out_failed; }

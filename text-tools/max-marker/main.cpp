@@ -4,6 +4,42 @@
 #include <cstring>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static bool read_line(char *buf, int cap);
+static void put_byte(char c);
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+int main() {
+    char a[100];
+    int b[100];
+    while (read_line(a, sizeof a)) {
+        int len = static_cast<int>(std::strlen(a));
+        // Characters compare as signed 8-bit values: bytes 128 to 255 rank below every ASCII character.
+        signed char max = static_cast<signed char>(a[0]);
+        for (int i = 0; i < len; i++)
+            if (static_cast<signed char>(a[i]) > max)
+                max = static_cast<signed char>(a[i]);
+        int n = 0;
+        for (int i = 0; i < len; i++)
+            if (static_cast<signed char>(a[i]) == max)
+                b[n++] = i;
+        int j = 0;  // cursor into b
+        for (int i = 0; i < len; i++) {
+            put_byte(a[i]);
+            if (j < n && b[j] == i) {
+                print("(max)");
+                j++;
+            }
+        }
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -98,31 +134,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-int main() {
-    char a[100];
-    int b[100];
-    while (read_line(a, sizeof a)) {
-        int len = static_cast<int>(std::strlen(a));
-        // Characters compare as signed 8-bit values: bytes 128 to 255 rank below every ASCII character.
-        signed char max = static_cast<signed char>(a[0]);
-        for (int i = 0; i < len; i++)
-            if (static_cast<signed char>(a[i]) > max)
-                max = static_cast<signed char>(a[i]);
-        int n = 0;
-        for (int i = 0; i < len; i++)
-            if (static_cast<signed char>(a[i]) == max)
-                b[n++] = i;
-        int j = 0;  // cursor into b
-        for (int i = 0; i < len; i++) {
-            put_byte(a[i]);
-            if (j < n && b[j] == i) {
-                print("(max)");
-                j++;
-            }
-        }
-    }
-    flush_out();
-    return 0;
 }

@@ -4,6 +4,54 @@
 #include <cstring>
 #include <unistd.h>
 
+// Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
+static void flush_out();
+static int peek_byte();
+static bool read_int(int &v);
+static bool read_line(char *buf, int cap);
+static int read_char();
+template <typename... Values>
+static void print(const char *format, Values... values);
+
+int main() {
+    int n = 0;
+    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
+    read_char();  // the one character after the count, normally its line end
+    char a[100];
+    // A negative count, like 0, processes no line.
+    while (n > 0) {
+        n--;
+        int num1 = 0, num2 = 0, num3 = 0, num4 = 0, num5 = 0;
+        if (!read_line(a, sizeof a))
+            break;  // input ended before n lines: the run ends after the last full report
+        int len = static_cast<int>(std::strlen(a));
+        for (int i = 0; i < len; i++) {
+            if (a[i] == 'a')
+                num1++;
+            else if (a[i] == 'e')
+                num2++;
+            else if (a[i] == 'i')
+                num3++;
+            else if (a[i] == 'o')
+                num4++;
+            else if (a[i] == 'u')
+                num5++;
+        }
+        print("a:%d\n", num1);
+        print("e:%d\n", num2);
+        print("i:%d\n", num3);
+        print("o:%d\n", num4);
+        print("u:%d\n", num5);
+        // The empty line goes between two reports; when the input has ended there is no next one.
+        if (n != 0 && peek_byte() != EOF)
+            print("\n");
+    }
+    flush_out();
+    return 0;
+}
+
+// ---- Copied from tools/functions/stream.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks.
@@ -131,41 +179,4 @@ static void print(const char *format, Values... values) {
         } else
             put_byte(*f);
     }
-}
-
-int main() {
-    int n = 0;
-    read_int(n);  // a count that is not a number leaves n at 0: no line is processed
-    read_char();  // the one character after the count, normally its line end
-    char a[100];
-    // A negative count, like 0, processes no line.
-    while (n > 0) {
-        n--;
-        int num1 = 0, num2 = 0, num3 = 0, num4 = 0, num5 = 0;
-        if (!read_line(a, sizeof a))
-            break;  // input ended before n lines: the run ends after the last full report
-        int len = static_cast<int>(std::strlen(a));
-        for (int i = 0; i < len; i++) {
-            if (a[i] == 'a')
-                num1++;
-            else if (a[i] == 'e')
-                num2++;
-            else if (a[i] == 'i')
-                num3++;
-            else if (a[i] == 'o')
-                num4++;
-            else if (a[i] == 'u')
-                num5++;
-        }
-        print("a:%d\n", num1);
-        print("e:%d\n", num2);
-        print("i:%d\n", num3);
-        print("o:%d\n", num4);
-        print("u:%d\n", num5);
-        // The empty line goes between two reports; when the input has ended there is no next one.
-        if (n != 0 && peek_byte() != EOF)
-            print("\n");
-    }
-    flush_out();
-    return 0;
 }

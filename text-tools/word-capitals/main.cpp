@@ -2,6 +2,25 @@
 #include <cstdio>
 #include <cstring>
 
+// Line input by the suite's rules (a CR LF pair is one line end), defined at the end of this file.
+static bool read_line(char *buf, int cap);
+
+int main() {
+    char a[100] = {};  // all NULs: the line read into it is a string whatever happens
+    read_line(a, sizeof a);  // no line at all leaves a empty: it is answered like an empty line
+    int len = static_cast<int>(std::strlen(a));
+    if (a[0] >= 'a' && a[0] <= 'z')
+        a[0] = static_cast<char>(a[0] - 32);
+    // A word starts only after a space: a tab or punctuation before a letter does not count.
+    for (int i = 0; i < len - 1; i++)
+        if (a[i] == ' ' && a[i + 1] >= 'a' && a[i + 1] <= 'z')
+            a[i + 1] = static_cast<char>(a[i + 1] - 32);
+    std::printf("%s\n", a);
+    return 0;
+}
+
+// ---- Copied from tools/functions/stdio_line.cpp by tools/copy-functions: edit the master, not this copy. ----
+
 // Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one
 // line end. The rest of an over-long line is read and discarded. Returns false when no line was there.
 static bool read_line(char *buf, int cap) {
@@ -19,18 +38,4 @@ static bool read_line(char *buf, int cap) {
     }
     buf[len] = '\0';
     return c != EOF || len > 0;
-}
-
-int main() {
-    char a[100] = {};  // all NULs: the line read into it is a string whatever happens
-    read_line(a, sizeof a);  // no line at all leaves a empty: it is answered like an empty line
-    int len = static_cast<int>(std::strlen(a));
-    if (a[0] >= 'a' && a[0] <= 'z')
-        a[0] = static_cast<char>(a[0] - 32);
-    // A word starts only after a space: a tab or punctuation before a letter does not count.
-    for (int i = 0; i < len - 1; i++)
-        if (a[i] == ' ' && a[i + 1] >= 'a' && a[i + 1] <= 'z')
-            a[i + 1] = static_cast<char>(a[i + 1] - 32);
-    std::printf("%s\n", a);
-    return 0;
 }
