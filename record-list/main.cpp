@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The one difference between the two builds: where a new record is linked, and how a value prints.
 #ifdef RECORD_LIST_TAIL
 // record-list-tail: each record goes after the last one (input order), values with two decimals.
@@ -60,3 +62,15 @@ int main() {
     }
     return 0;
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -14,6 +14,8 @@ template <typename... Values>
 static void print(const char *format, Values... values);
 static bool output_failed();
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Reads the next white-space-separated token and converts it by the atoi rule: an optional sign, then the
 // digits right after it; the first other byte ends the number (no digit gives 0) and the rest of the token
 // is skipped, so a token of any length is one number. A value beyond the Integer range saturates at the
@@ -150,3 +152,15 @@ static void print(const char *format, Values... values) {
 
 // Whether a write has failed: nobody reads the output any more, and nothing more will be written.
 static bool output_failed() { return out_failed; }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -2,6 +2,8 @@
 #include <climits>
 #include <cstdio>
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The value after the steps still to come, `steps` of them counting this one, when adding wins this
 // step (n > K) and K >= 0. Adding keeps the value above K, so adding wins every later step too: the
 // steps add steps * K at once, and N up to 2147483647 ends at once. The result stays below
@@ -37,3 +39,15 @@ int main() {
     std::printf("%lld\n", n);
     return 0;
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -1,6 +1,8 @@
 // recursive-sum: prompts for n and prints 1 + 2 + ... + n, added up by a recursive function.
 #include <cstdio>
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Returns 1 + 2 + ... + n for n >= 1; the recursion is n calls deep.
 static int sum(int n) {
     if (n == 1)
@@ -23,3 +25,15 @@ int main() {
     }
     return 0;
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

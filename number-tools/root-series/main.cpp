@@ -10,6 +10,8 @@ static void flush_out();
 static bool read_int(int &v);
 static void put_text(const char *s);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Adds 1.0 to b r times and returns the double that adding them one after the other gives. main hands
 // it the terms from i = 58 on (from i = 1075 on when n is 0), for each of them is exactly 1.0:
 // - The exponent a = pow(2.0, -i) is 2^-i exactly, and 0 from i = 1075 on: 2^-1075 lies halfway
@@ -141,3 +143,15 @@ static void put_text(const char *s) {
     while (*s != '\0')
         put_byte(*s++);
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

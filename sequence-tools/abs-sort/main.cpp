@@ -11,6 +11,8 @@ static bool read_int(int &v);
 template <typename... Values>
 static void print(const char *format, Values... values);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Orders the values by absolute value, largest first, equal absolute values in input order: what
 // exchanging neighbours while the left one's absolute value is strictly smaller gives, since that
 // never exchanges two values of equal absolute value. A counting sort gets there in three passes over
@@ -165,3 +167,15 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -10,6 +10,8 @@ template <typename... Values>
 static void print(const char *format, Values... values);
 static bool output_failed();
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The average of the b numbers of group g (counted from 0) when 2, 4, 6, ... are cut into groups of
 // m: the numbers 2gm + 2, 2gm + 4, ..., 2gm + 2b. They lie evenly around their middle, so they add up
 // to b times 2gm + b + 1, and that is the quotient of adding them up and dividing by b, found without
@@ -148,3 +150,15 @@ static void print(const char *format, Values... values) {
 
 // Whether a write has failed: nobody reads the output any more, and nothing more will be written.
 static bool output_failed() { return out_failed; }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

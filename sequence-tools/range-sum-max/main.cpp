@@ -11,6 +11,8 @@ static bool read_int(int &v);
 template <typename... Values>
 static void print(const char *format, Values... values);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The sum of every query's stretch: the values a[L[k] - 1] to a[R[k] - 1] when L[k] < R[k], otherwise
 // 0. Positions outside 1 to n hold no value, so a stretch sums the positions it shares with the list,
 // and one that shares none sums to 0. total[p] is the sum of the first p values, so a stretch sums to
@@ -159,3 +161,15 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

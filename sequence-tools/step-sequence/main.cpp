@@ -9,6 +9,8 @@ static bool read_int(int &v);
 template <typename... Values>
 static void print(const char *format, Values... values);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Term n of the sequence that starts at 1 and whose step s (s >= 2) adds (s - 2) / 3 + 1, found
 // without taking the steps. Term n is 1 plus the sum of t / 3 + 1 over t = 0 .. n - 2. Of those n - 1
 // values of t, g = (n - 1) / 3 full groups of three add 3 * (0 + 1 + ... + (g - 1)) to the sum of
@@ -135,3 +137,15 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -12,6 +12,8 @@ static bool read_int(int &v);
 template <typename... Values>
 static void print(const char *format, Values... values);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The number of triples of positions (i, j, k) with i != j and q[i] + q[j] == q[k], which three nested
 // loops over the n entries count in n * n * n steps. The number does not depend on the order of the
 // entries, only on how many hold each value, so the list is sorted and taken as its distinct values
@@ -179,3 +181,15 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -12,6 +12,8 @@ template <typename... Values>
 static void print(const char *format, Values... values);
 static bool output_failed();
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
 // read would find nothing, so none is tried: the bytes are the same as reading each line and answering
 // it. n may be close to 2^31 (over 4 GB), so this stops as soon as the output is gone.
@@ -170,3 +172,15 @@ static void print(const char *format, Values... values) {
 
 // Whether a write has failed: nobody reads the output any more, and nothing more will be written.
 static bool output_failed() { return out_failed; }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 // The token as an Integer, read as the standard string-to-integer conversion reads it: an optional
 // sign, then the digits up to the first other character (no digit gives 0). The token may hold 51
 // digits, far beyond the Integer range, so the value is taken modulo 2^32 instead of overflowing:
@@ -41,3 +43,15 @@ int main() {
     std::printf("%.2f%%", re);
     return 0;
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

@@ -13,6 +13,8 @@ static int read_char();
 template <typename... Values>
 static void print(const char *format, Values... values);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 int main() {
     int n = 0;
     read_int(n);  // a count that is not a number leaves n at 0: no line is processed
@@ -180,3 +182,15 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif

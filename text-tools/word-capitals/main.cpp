@@ -5,6 +5,8 @@
 // Line input by the suite's rules (a CR LF pair is one line end), defined at the end of this file.
 static bool read_line(char *buf, int cap);
 
+// Standard input is read as bytes on every platform, set up at the end of this file.
+
 int main() {
     char a[100] = {};  // all NULs: the line read into it is a string whatever happens
     read_line(a, sizeof a);  // no line at all leaves a empty: it is answered like an empty line
@@ -39,3 +41,15 @@ static bool read_line(char *buf, int cap) {
     buf[len] = '\0';
     return c != EOF || len > 0;
 }
+
+// ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// On Windows standard input starts in text mode, where a byte 26 ends the input and a CR LF pair
+// arrives as a lone LF; it is switched to binary mode before main runs. Standard output keeps text
+// mode, so each LF goes out as CR LF, the platform's line end, and a file that the program opens
+// itself gets the mode its open asks for. Elsewhere standard input is bytes already.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
+#endif
