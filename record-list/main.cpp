@@ -19,22 +19,27 @@ struct node {
     node *link;
 };
 
-// Reads count records with "%d%f" and links each one into the list behind head: after tail, the header
-// at first and, when records are linked at the tail, the newest record after that.
+// Reads count records with "%d%f" and links each one into the list behind head as soon as it is read:
+// record-list-head inserts it at the head, right after the header and in front of the records so far;
+// record-list-tail inserts it at the tail, after the last record so far, which it then becomes.
 // A record that cannot be allocated or read in full (not a number, input ended) is released and not
 // linked, and reading stops there: only fully read records are ever printed.
 static void create(node *head, int count) {
-    node *tail = head;
+    node *tail = head;  // the last record so far: before the first record, the header
     while (count > 0) {
         node *p = static_cast<node *>(std::malloc(sizeof(node)));
         if (p == nullptr || std::scanf("%d%f", &p->number, &p->value) != 2) {
             std::free(p);
             break;
         }
-        p->link = tail->link;
-        tail->link = p;
-        if (link_at_tail)
+        if (link_at_tail) {
+            p->link = nullptr;
+            tail->link = p;
             tail = p;
+        } else {
+            p->link = head->link;
+            head->link = p;
+        }
         count--;
     }
 }

@@ -18,15 +18,18 @@ int main() {
     // Input that ends before n characters ends the walk there.
     int a;
     for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
-        // U goes up, D down, L left and R right; any other character is a step without a move, and
-        // only a move is followed by the test for the start.
-        int dx = (a == 'R') - (a == 'L'), dy = (a == 'U') - (a == 'D');
-        if (dx != 0 || dy != 0) {
-            x += dx;
-            y += dy;
-            if (x == 0 && y == 0)
-                b = i;
-        }
+        if (a == 'U')
+            y++;
+        else if (a == 'D')
+            y--;
+        else if (a == 'L')
+            x--;
+        else if (a == 'R')
+            x++;
+        else
+            continue;  // any other character is a step without a move, and without the test
+        if (x == 0 && y == 0)
+            b = i;
     }
     print("%d", b);
     flush_out();
