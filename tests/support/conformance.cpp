@@ -11,8 +11,6 @@
 #include <ctime>
 #include <fstream>
 #include <iconv.h>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -178,6 +176,19 @@ std::string row_run_failure(const std::string &program, const ConformanceRow &ro
     return "";
 }
 
+// Digits only, without a leading zero (0 itself aside), after an optional minus sign.
+bool is_decimal(const std::string &s) {
+    const std::size_t begin = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() == begin || s.size() - begin > 19 || (s[begin] == '0' && s.size() > begin + 1))
+        return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(begin), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An Integer as "%d" writes it: decimal, within 32 bits, and never "-0".
+bool is_integer(const std::string &s) {
+    return is_decimal(s) && s != "-0" && std::stoll(s) >= -2147483648LL && std::stoll(s) <= 2147483647LL;
+}
+
 // A run's end that no property can excuse; "" when it ended well.
 std::string bad_end(const Outcome &run) {
     return run.status == 0 && run.err.empty() && !run.timed_out && !run.output_capped ? "" : describe(run);
@@ -188,12 +199,15 @@ std::string ten_values(const std::string &program, const std::string &input) {
     Outcome run = run_program(program, input);
     if (std::string bad = bad_end(run); !bad.empty())
         return bad;
-    static const std::regex form("([1-9][0-9]{0,2}\n){10}");
-    bool values = std::regex_match(run.out, form);
-    for (std::istringstream in(run.out); values && in;)
-        if (int v = 0; in >> v && v > 100)
-            values = false;
-    return values ? "" : "not ten lines each holding a value from 1 to 100:\n" + visible(run.out);
+    int lines = 0;
+    bool values = !run.out.empty() && run.out.back() == '\n';
+    for (std::size_t at = 0; values && at < run.out.size(); lines++) {
+        const std::size_t end = run.out.find('\n', at);
+        const std::string line = run.out.substr(at, end - at);
+        values = is_decimal(line) && line[0] != '-' && line.size() <= 3 && std::stoi(line) >= 1 && std::stoi(line) <= 100;
+        at = end + 1;
+    }
+    return values && lines == 10 ? "" : "not ten lines each holding a value from 1 to 100:\n" + visible(run.out);
 }
 
 // Two runs within one second (the clock read before the first and after the second agree) print the
@@ -223,19 +237,25 @@ std::string divisibility(const std::string &program, const std::string &input) {
     Outcome run = run_program(program, input);
     if (std::string bad = bad_end(run); !bad.empty())
         return bad;
-    static const std::regex form("(-?(?:0|[1-9][0-9]{0,9})) (-?(?:0|[1-9][0-9]{0,9}))([\\s\\S]*)");
-    std::smatch m;
-    const std::string where = "input:\n" + visible(input) + "output:\n" + visible(run.out);
-    if (!std::regex_match(run.out, m, form) || m[1] == "-0" || m[2] == "-0" ||
-        std::stoll(m[1]) < -2147483648LL || std::stoll(m[1]) > 2147483647LL || std::stoll(m[2]) < -2147483648LL ||
-        std::stoll(m[2]) > 2147483647LL)
+    const std::string &out = run.out;
+    const std::string where = "input:\n" + visible(input) + "output:\n" + visible(out);
+    // The two numbers: the text up to the first space, and from there up to the first byte that is
+    // neither a digit nor a leading minus sign.
+    const std::size_t space = out.find(' ');
+    std::size_t end = space == std::string::npos ? space : space + 1 + (out.compare(space + 1, 1, "-") == 0);
+    while (end != std::string::npos && end < out.size() && out[end] >= '0' && out[end] <= '9')
+        end++;
+    const std::string first = out.substr(0, space);
+    const std::string second = space == std::string::npos ? "" : out.substr(space + 1, end - space - 1);
+    if (!is_integer(first) || !is_integer(second))
         return "the output does not begin with two Integers written with \"%d %d\"\n" + where;
-    const long long num = std::stoll(m[1]), num1 = std::stoll(m[2]);
+    const long long num = std::stoll(first), num1 = std::stoll(second);
     if (num1 == 0)
         return "";
     const std::string answer = num % num1 == 0 ? "Yes" : "No";
-    return m[3] == answer ? "" : "after " + m[1].str() + " and " + m[2].str() + " expected " + answer +
-                                     " and nothing more\n" + where;
+    return out.substr(end) == answer ? ""
+                                     : "after " + first + " and " + second + " expected " + answer +
+                                           " and nothing more\n" + where;
 }
 
 std::string property_failure(const std::string &program, const ConformanceRow &row, const std::string &input) {
