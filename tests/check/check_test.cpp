@@ -75,19 +75,23 @@ struct Planted {
         write("bin/odd-one-out", kOddOneOutCrash);
         write("impl/remainder-signs.py", kRemainderSigns);
     }
-    ~Planted() { std::filesystem::remove_all(dir); }
+    ~Planted() {
+        std::filesystem::remove_all(dir);
+    }
 
     void write(const std::string &name, const char *text) {
         std::ofstream(dir / name) << text;
-        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
     }
 
     // tools/check with `args`, started in the planted directory (through a shell, so that arguments pass).
     Outcome check(const std::string &args) {
         const std::string script = (dir / "run-check").string();
-        std::ofstream(script) << "#!/bin/sh\ncd '" << dir.string() << "' && exec '" << SOURCE_DIR << "/tools/check' "
-                              << args << "\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::ofstream(script) << "#!/bin/sh\ncd '" << dir.string() << "' && exec '" << SOURCE_DIR
+                              << "/tools/check' " << args << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
         Options o;
         o.timeout_s = 240;
         return run_executable(script, "", o);
@@ -147,6 +151,7 @@ TEST(Check, CommandPattern) {
     EXPECT_EQ(run.status, 0) << describe(run) << "\n" << run.out << run.err;
     EXPECT_NE(run.out.find("ok 3 - idle # SKIP missing"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("ok 1 - remainder-signs: no input"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("2 programs: 1 passed, 0 wrong, 0 too slow, 1 missing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("2 programs: 1 passed, 0 wrong, 0 too slow, 1 missing"), std::string::npos)
+        << run.err;
     EXPECT_EQ(planted.check("--run 'python3 impl/{}.py' --only remainder-signs,idle --all").status, 1);
 }

@@ -161,7 +161,8 @@ std::string row_run_failure(const std::string &program, const ConformanceRow &ro
             expected = files.at(name);  // a file expected as it was given: as it was given in this run
         auto left = run.files.find(name);
         checks.emplace_back("file " + name, expected,
-                            left == run.files.end() ? std::nullopt : std::optional<std::string>(left->second));
+                            left == run.files.end() ? std::nullopt
+                                                    : std::optional<std::string>(left->second));
     }
     for (const auto &[what, expected, actual] : checks) {
         if (expected == actual)
@@ -181,7 +182,8 @@ bool is_decimal(const std::string &s) {
     const std::size_t begin = !s.empty() && s[0] == '-' ? 1 : 0;
     if (s.size() == begin || s.size() - begin > 19 || (s[begin] == '0' && s.size() > begin + 1))
         return false;
-    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(begin), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(begin), s.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // An Integer as "%d" writes it: decimal, within 32 bits, and never "-0".
@@ -204,10 +206,12 @@ std::string ten_values(const std::string &program, const std::string &input) {
     for (std::size_t at = 0; values && at < run.out.size(); lines++) {
         const std::size_t end = run.out.find('\n', at);
         const std::string line = run.out.substr(at, end - at);
-        values = is_decimal(line) && line[0] != '-' && line.size() <= 3 && std::stoi(line) >= 1 && std::stoi(line) <= 100;
+        values = is_decimal(line) && line[0] != '-' && line.size() <= 3 && std::stoi(line) >= 1 &&
+                 std::stoi(line) <= 100;
         at = end + 1;
     }
-    return values && lines == 10 ? "" : "not ten lines each holding a value from 1 to 100:\n" + visible(run.out);
+    return values && lines == 10 ? ""
+                                 : "not ten lines each holding a value from 1 to 100:\n" + visible(run.out);
 }
 
 // Two runs within one second (the clock read before the first and after the second agree) print the
@@ -253,12 +257,13 @@ std::string divisibility(const std::string &program, const std::string &input) {
     if (num1 == 0)
         return "";
     const std::string answer = num % num1 == 0 ? "Yes" : "No";
-    return out.substr(end) == answer ? ""
-                                     : "after " + first + " and " + second + " expected " + answer +
-                                           " and nothing more\n" + where;
+    return out.substr(end) == answer
+               ? ""
+               : "after " + first + " and " + second + " expected " + answer + " and nothing more\n" + where;
 }
 
-std::string property_failure(const std::string &program, const ConformanceRow &row, const std::string &input) {
+std::string property_failure(const std::string &program, const ConformanceRow &row,
+                             const std::string &input) {
     std::string why;
     if (row.property == "ten-values-1-to-100")
         why = ten_values(program, input);
@@ -315,7 +320,8 @@ std::string gbk_as_utf8(std::string_view bytes) {
     std::string in(bytes), out(bytes.size() * 4 + 16, '\0');  // at most 3 UTF-8 bytes per input byte
     char *src = in.data(), *dst = out.data();
     std::size_t src_left = in.size(), dst_left = out.size();
-    const bool clean = iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1) && src_left == 0;
+    const bool clean =
+        iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1) && src_left == 0;
     iconv_close(cd);
     if (!clean)
         return "";
@@ -360,7 +366,8 @@ std::vector<ConformanceRow> conformance_rows(std::string_view program) {
             continue;
         if (line[0] == ' ' || line[0] == '\t') {
             if (key.empty())
-                throw std::runtime_error(path + ":" + std::to_string(number) + ": a continuation line without a key");
+                throw std::runtime_error(path + ":" + std::to_string(number) +
+                                         ": a continuation line without a key");
             text += "\n" + line;
             continue;
         }
@@ -374,7 +381,8 @@ std::vector<ConformanceRow> conformance_rows(std::string_view program) {
             rows.back().name = rest;
             rows.back().session = word == "session";
         } else if (rows.empty())
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + word + " before the first row");
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + word +
+                                     " before the first row");
         else if (word == "needs-faster-algorithm")
             rows.back().needs_faster = true;
         else if (word == "property")
@@ -383,7 +391,8 @@ std::vector<ConformanceRow> conformance_rows(std::string_view program) {
             key = word, name.clear(), text = rest;
         else if (word == "file" || word == "file-after") {
             const std::size_t end = rest.find(' ');
-            key = word, name = rest.substr(0, end), text = end == std::string::npos ? "" : rest.substr(end + 1);
+            key = word, name = rest.substr(0, end),
+            text = end == std::string::npos ? "" : rest.substr(end + 1);
         } else
             throw std::runtime_error(path + ":" + std::to_string(number) + ": unknown key " + word);
     }
@@ -474,7 +483,8 @@ int run_tour() {
                 std::printf("-- WRONG: %s\n", why.c_str());
                 differs++;
             }
-        } else if (std::string why = row_run_failure(t.program, *row, row->input, row->files, ""); !why.empty()) {
+        } else if (std::string why = row_run_failure(t.program, *row, row->input, row->files, "");
+                   !why.empty()) {
             std::printf("-- DIFFERS:\n%s", why.c_str());
             differs++;
         }

@@ -124,7 +124,7 @@ struct ConformanceRow {
     std::string property;                                         // instead of `expected`, when set
     std::map<std::string, std::string> files;                     // laid into the working directory
     std::map<std::string, std::optional<std::string>> after;      // files afterwards; nullopt: absent
-    bool needs_faster = false;  // the obvious algorithm cannot meet a time limit here (tools/check's leniency)
+    bool needs_faster = false;  // the obvious algorithm cannot meet the time limit here
     bool session = false;       // a terminal session: `steps` instead of the above
     std::vector<Typed> steps;
 };
