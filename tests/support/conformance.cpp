@@ -23,6 +23,9 @@ namespace {
 std::string unescape(const std::string &text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); i++) {
+        if (static_cast<unsigned char>(text[i]) < 32 || static_cast<unsigned char>(text[i]) > 126)
+            throw std::runtime_error(
+                "only printable ASCII stands between the quotes; other bytes are escapes");
         if (text[i] != '\\') {
             out += text[i];
             continue;
