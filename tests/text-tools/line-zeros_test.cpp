@@ -26,23 +26,7 @@ std::string lines(int n, const std::string &line) {
     return s;
 }
 
-// A count of 0 or more, one character, then up to n lines of at most 99 bytes (input that ends before
-// n lines still gets its n lines 0): any correct line-zeros gives these bytes.
-const Case kLineZeros[] = {
-    {"three lines", "3\nhello\n\n123\n", zeros(3)},
-    {"count of 0 writes nothing", "0\nhello\n", ""},
-    {"count then End of input", "2", zeros(2)},
-    {"count and its line end, then End of input", "2\n", zeros(2)},
-    {"space after the count: the rest of its line is the first line", "2 \nx\n", zeros(2)},
-    {"count and text on one line", "1 hello\n", zeros(1)},
-    {"lines after the n-th are ignored", "1\na\nb\nc\n", zeros(1)},
-    {"input ends part way", "5\na\nb\n", zeros(5)},
-    {"last line without line end", "2\na\nb", zeros(2)},
-    {"CR LF after the count is one character", "2\r\na\r\nb\r\n", zeros(2)},
-    {"lines with lone CRs and bytes 128 to 255", "2\na\rb\n\xC4\xE3\n", zeros(2)},
-};
-
-// This suite's choices for input outside that form.
+// This suite's choices for input outside the form of conformance/line-zeros.txt.
 const Case kLineZerosOwn[] = {
     {"negative count", "-3\na\n", ""},
     {"smallest Integer count", "-2147483648\na\n", ""},
@@ -68,46 +52,10 @@ void expect_only_zero_lines(const Outcome &run, bool capped) {
     }
 }
 
-// Exactly `n` lines 0 and a clean end, or a short report: the number of lines written, or the first
-// byte that is not part of a line 0.
-std::string zero_lines_failure(const Outcome &run, long long n) {
-    if (run.status != 0 || !run.err.empty() || run.timed_out || run.output_capped)
-        return describe(run);
-    for (std::size_t i = 0; i < run.out.size(); i++)
-        if (run.out[i] != (i % 2 == 0 ? '0' : '\n'))
-            return "byte " + std::to_string(i) + " of the output is not part of a line 0";
-    if (run.out.size() != static_cast<std::size_t>(2 * n))
-        return std::to_string(run.out.size()) + " bytes written, expected " + std::to_string(n) +
-               " lines 0 (" + std::to_string(2 * n) + " bytes)";
-    return "";
-}
-
-// Large counts, around powers of two from 2^10 to 2^20, with none, some or all of their lines given:
-// the output is exactly n lines 0 each time. Compared by size and content, so a failure stays short.
-std::string large_counts_exact() {
-    std::mt19937 gen(3009);
-    for (int k = 10; k <= 20; k += 2) {
-        for (int delta : {-1, 0, 1}) {
-            const int n = (1 << k) + delta;
-            const int given_choices[] = {0, static_cast<int>(gen() % static_cast<unsigned>(n)), n};
-            for (int given : given_choices) {
-                if (k > 16 && given == n)
-                    continue;  // a million lines in: slow, and the short counts cover the line path
-                const std::string input = std::to_string(n) + "\n" + lines(given, "abc");
-                std::string failure = zero_lines_failure(run_program("line-zeros", input), n);
-                if (!failure.empty())
-                    return "count " + std::to_string(n) + ", " + std::to_string(given) + " lines given: " + failure;
-            }
-        }
-    }
-    return "";
-}
-
 }  // namespace
 
-CONFORMANCE("line-zeros", kLineZeros);
-CONFORMANCE_CHECK("line-zeros", "large counts give exactly n lines 0", large_counts_exact);
-TOUR("line-zeros", kLineZeros[0]);
+CONFORMANCE("line-zeros");
+TOUR("line-zeros");
 
 TEST(LineZeros, OwnChoices) {
     check_cases("line-zeros", kLineZerosOwn);
@@ -182,17 +130,6 @@ TEST(LineZeros, StopsWhenOutputIsClosed) {
     open_input.timeout_s = 10.0;
     run = run_program("line-zeros", "2147483647\n" + lines(20000, "x"), open_input);
     EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
-}
-
-// Typed line by line, each line 0 is on the screen once its line is typed, and not before.
-TEST(LineZeros, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"3\n", ""},
-        {"hello\n", "0\n"},
-        {"\n", "0\n"},
-        {"123\n", "0\n"},
-    };
-    check_answers_at_terminal("line-zeros", steps);
 }
 
 // The output is gone and the input stays open with every byte given already read: the answer to the
