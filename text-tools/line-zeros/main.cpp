@@ -13,27 +13,18 @@ static int read_char();
 template <typename... Values>
 static void print(const char *format, Values... values);
 
-// Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
-// read would find nothing, so none is tried: the bytes are the same as reading each line and answering
-// it.
-static void write_owed_zeros(int n) {
-    for (; n > 0; n--)
-        print("%d\n", 0);
-}
-
 int main() {
     int n = 0;
     read_int(n);  // a count that is not a number leaves n at 0: no line is processed
     read_char();  // the one character after the count, normally its line end
     char a[100];
-    // A negative count, like 0, processes no line.
+    // A negative count, like 0, processes no line. Once the input has ended, every line still owed is
+    // answered all the same: its read finds nothing at once.
     while (n > 0) {
-        if (!read_line(a, sizeof a))
-            break;
         n--;
+        read_line(a, sizeof a);
         print("%d\n", 0);
     }
-    write_owed_zeros(n);
     flush_out();
     return 0;
 }
