@@ -35,22 +35,28 @@ static bool read_number(long long &n) {
     return true;
 }
 
+// Makes the file `name` standard input, so that the block reads serve it; false when it cannot be
+// opened or read. A directory opens but cannot be read: its first read fails, where an empty file just
+// ends and leaves errno alone.
+static bool read_from(const char *name) {
+    if (std::freopen(name, "r", stdin) == nullptr)
+        return false;
+    errno = 0;
+    return peek_byte() != EOF || errno == 0;
+}
+
 int main() {
     char c = ' ';
-    // int.txt becomes standard input and newint.txt standard output, so that the block reads and writes
-    // serve the two files. A directory opens but cannot be read: its first read fails (an empty file just
-    // ends, leaving errno alone), and it counts as unreadable before newint.txt is touched.
-    std::FILE *fp = std::freopen("int.txt", "r", stdin);
-    errno = 0;
-    if (fp == nullptr || (peek_byte() == EOF && errno != 0)) {
+    if (!read_from("int.txt")) {
         print("error");
         flush_out();
         return 0;
     }
-    std::FILE *fp1 = std::freopen("newint.txt", "w", stdout);
-    if (fp1 == nullptr) {
-        std::fprintf(stderr, "parity-file: cannot open newint.txt for writing: %s\n", std::strerror(errno));
-        return 0;
+    // newint.txt becomes standard output, so that the block writes serve it; a write that fails ends
+    // the program with a message, and so must a newint.txt that cannot be opened for writing at all.
+    if (std::freopen("newint.txt", "w", stdout) == nullptr) {
+        std::fprintf(stderr, "parity-file: write error: newint.txt: %s\n", std::strerror(errno));
+        return 1;
     }
     // n is 64 bits wide: the largest Integer is odd and the smallest even, so their partners lie one
     // beyond the Integer range.
@@ -60,7 +66,7 @@ int main() {
         print("%d", n);
         put_byte(c);
     }
-    flush_out();  // a write that fails (a full disk, say) ends the program with a message
+    flush_out();
     return 0;
 }
 
