@@ -17,13 +17,6 @@ struct ProgramInput {
     std::string input;
 };
 
-std::string repeat(const std::string &text, int times) {
-    std::string s;
-    for (int i = 0; i < times; i++)
-        s += text;
-    return s;
-}
-
 // Every program that writes, on input of its documented form (parity-file without int.txt, so that it
 // answers "error" on standard output; its own test covers newint.txt that cannot be written).
 const ProgramInput kWriters[] = {

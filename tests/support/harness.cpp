@@ -329,6 +329,13 @@ std::string visible(std::string_view bytes) {
     return s;
 }
 
+std::string repeat(const std::string &text, int times) {
+    std::string s;
+    for (int i = 0; i < times; i++)
+        s += text;
+    return s;
+}
+
 std::string describe(const Outcome &run) {
     std::string s;
     if (run.timed_out)

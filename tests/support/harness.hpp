@@ -81,6 +81,9 @@ Outcome run_executable(const std::string &path, std::string_view input, const Op
 // ASCII; a marker when the final line end is missing, another for empty output.
 std::string visible(std::string_view bytes);
 
+// `times` copies of `text`, for long inputs.
+std::string repeat(const std::string &text, int times);
+
 // A one-line summary of how a run ended, for failure messages ("exit 0", "signal 11", "timed out").
 std::string describe(const Outcome &run);
 

@@ -11,13 +11,6 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string repeat(const std::string &s, int times) {
-    std::string r;
-    for (int i = 0; i < times; i++)
-        r += s;
-    return r;
-}
-
 // One line of at most 9999 bytes, with or without its line end: any correct letter-cycle gives these bytes.
 const Case kLetterCycle[] = {
     {"mixed line", "sWamKmissWk\n", "KMSWKMSWS"},
