@@ -1,14 +1,18 @@
 // record-list: reads two (number, value) records into a singly linked list and prints them.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // The one difference between the two builds: where a new record is linked, and how a value prints.
 #ifdef RECORD_LIST_TAIL
 // record-list-tail: each record goes after the last one (input order), values with two decimals.
+static const char program[] = "record-list-tail";
 static const bool link_at_tail = true;
 static const char format[] = "%d,%.2f\n";
 #else
 // record-list-head: each record goes right after the header (newest first), values with six decimals.
+static const char program[] = "record-list-head";
 static const bool link_at_tail = false;
 static const char format[] = "%d,%f\n";
 #endif
@@ -62,6 +66,11 @@ int main() {
         node *next = head->link;
         std::free(head);
         head = next;
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(errno));
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // min-growth: from 1, takes N steps of doubling or adding K, whichever is smaller; prints the value.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 // The value after the steps still to come, `steps` of them counting this one, when adding wins this
 // step (n > K) and K >= 0. Adding keeps the value above K, so adding wins every later step too: the
@@ -37,5 +39,10 @@ int main() {
             n = a;
     }
     std::printf("%lld\n", n);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "min-growth: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 // odd-one-out: reads four numbers A B C D and prints the letter of each one the other three agree against.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main() {
     int A = 0, B = 0, C = 0, D = 0;
@@ -14,5 +16,10 @@ int main() {
         std::putchar('B');
     if (B == C && C == D)
         std::putchar('A');
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "odd-one-out: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }

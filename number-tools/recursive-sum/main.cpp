@@ -1,5 +1,7 @@
 // recursive-sum: prompts for n and prints 1 + 2 + ... + n, added up by a recursive function.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Returns 1 + 2 + ... + n for n >= 1; the recursion is n calls deep.
 static int sum(int n) {
@@ -20,6 +22,11 @@ int main() {
         std::printf("sum=%d\n", r);
     } else {
         std::puts("data error!");
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "recursive-sum: write error: %s\n", std::strerror(errno));
+        return 1;
     }
     return 0;
 }

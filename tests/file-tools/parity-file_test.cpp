@@ -189,7 +189,8 @@ TEST(ParityFile, UnreadableInputFile) {
     EXPECT_EQ(run.files["newint.txt"], "keep") << "newint.txt must not be changed";
 }
 
-// Failures to write newint.txt are reported on stderr; the program still ends normally.
+// A newint.txt that cannot be opened for writing, or written, is a write error: one line on stderr and
+// exit status 1, nothing on stdout.
 TEST(ParityFile, OutputCannotBeWritten) {
     struct Row {
         const char *name;
@@ -199,15 +200,15 @@ TEST(ParityFile, OutputCannotBeWritten) {
     const Row rows[] = {
         {"newint.txt is a directory",
          [](const std::string &dir) { std::filesystem::create_directory(dir + "/newint.txt"); },
-         "parity-file: cannot open newint.txt for writing: Is a directory\n"},
+         "parity-file: write error: newint.txt: Is a directory\n"},
         {"the disk is full",
          [](const std::string &dir) { std::filesystem::create_symlink("/dev/full", dir + "/newint.txt"); },
-         "parity-file: writing newint.txt failed: No space left on device\n"},
+         "parity-file: write error: No space left on device\n"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Outcome run = run_prepared("1 2\n", row.prepare);
-        EXPECT_TRUE(run.status == 0 && run.signal == 0 && !run.timed_out) << describe(run);
+        EXPECT_TRUE(run.status == 1 && run.signal == 0 && !run.timed_out) << describe(run);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, row.message);
     }

@@ -43,10 +43,10 @@ TEST(RangeTable, HostileInput) {
     check_survives("range-table", hostile_inputs());
 }
 
-// Gigabytes of output from a few bytes of input: once the output is gone, the program stops.
+// Gigabytes of output from a few bytes of input: once the output is gone, the program stops and says so.
 TEST(RangeTable, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
     Outcome run = run_program("range-table", "-2147483648 2147483647\n", o);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    EXPECT_TRUE(ended_by_write_error("range-table", run)) << describe(run);
 }

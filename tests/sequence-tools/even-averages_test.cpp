@@ -82,7 +82,7 @@ TEST(EvenAverages, HostileInputs) {
 }
 
 // Gigabytes of output from a few bytes of input, or one short line after another: once the output is
-// gone, the program stops, and still with status 0.
+// gone, the program stops and says so.
 TEST(EvenAverages, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
@@ -92,7 +92,7 @@ TEST(EvenAverages, StopsWhenOutputIsClosed) {
     const std::string inputs[] = {"2147483647 1\n", short_lines};
     for (const std::string &input : inputs) {
         Outcome run = run_program("even-averages", input, o);
-        EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty())
+        EXPECT_TRUE(ended_by_write_error("even-averages", run))
             << describe(run) << "\ninput of " << input.size() << " bytes";
     }
 }

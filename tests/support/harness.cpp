@@ -120,7 +120,13 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
             close(fd);
         // The test process ignores SIGPIPE; the program gets the usual default unless its stdout is
         // to fail with EPIPE instead.
-        signal(SIGPIPE, options.stdout_closed ? SIG_IGN : SIG_DFL);
+        signal(SIGPIPE, options.stdout_closed && !options.sigpipe_default ? SIG_IGN : SIG_DFL);
+        if (options.stdout_full) {
+            int full = open("/dev/full", O_WRONLY);
+            if (full < 0 || dup2(full, 1) < 0)
+                _exit(125);
+            close(full);
+        }
         if (chdir(dir.c_str()) != 0)
             _exit(126);
         execve(argv[0], argv, envp.data());
@@ -134,11 +140,17 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
     set_nonblocking(err[0]);
 
     Outcome run;
-    bool out_open = true, err_open = true;
-    if (options.stdout_closed) {
-        close(out[0]);
-        out_open = false;
-    }
+    bool out_open = true, err_open = true, out_closed = false;
+    // Closes the read end of stdout early, when the options say nobody reads it (from the start, or
+    // once stdout_read_first bytes have been read).
+    auto close_stdout_when_due = [&] {
+        if (out_open && options.stdout_closed && run.out.size() >= options.stdout_read_first) {
+            close(out[0]);
+            out_open = false;
+            out_closed = true;
+        }
+    };
+    close_stdout_when_due();
     std::size_t written = 0;
     int in_fd = in[1];
     if (input.empty() && !options.keep_stdin_open) {
@@ -196,6 +208,7 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
                 run.output_capped = true;
                 break;
             }
+            close_stdout_when_due();
         }
         if (err_i >= 0 && fds[err_i].revents != 0) {
             ssize_t n = read(err[0], buf, sizeof buf);
@@ -209,7 +222,7 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
         kill(pid, SIGKILL);
     if (in_fd >= 0)
         close(in_fd);
-    if (!options.stdout_closed)
+    if (!out_closed)
         close(out[0]);
     close(err[0]);
 
@@ -291,6 +304,13 @@ std::string visible(std::string_view bytes) {
     return s;
 }
 
+std::string repeat(const std::string &text, int times) {
+    std::string s;
+    for (int i = 0; i < times; i++)
+        s += text;
+    return s;
+}
+
 std::string describe(const Outcome &run) {
     std::string s;
     if (run.timed_out)
@@ -304,6 +324,12 @@ std::string describe(const Outcome &run) {
     if (!run.err.empty())
         s += "; stderr:\n" + run.err.substr(0, 4000);
     return s;
+}
+
+bool ended_by_write_error(std::string_view program, const Outcome &run) {
+    const std::string start = std::string(program) + ": write error: ";
+    return run.status == 1 && run.err.size() > start.size() && run.err.compare(0, start.size(), start) == 0 &&
+           run.err.find('\n') == run.err.size() - 1;
 }
 
 // The bytes a row is judged by: stdout, or the output file when the options name one.

@@ -27,6 +27,9 @@ struct Options {
     double timeout_s = 20.0;                              // a run still going after this is killed
     bool keep_stdin_open = false;                         // leave stdin open after the input is written
     bool stdout_closed = false;          // nobody reads stdout, and SIGPIPE is ignored: writes fail
+    std::size_t stdout_read_first = 0;   // with stdout_closed: stdout is read this far, then closed
+    bool sigpipe_default = false;        // with stdout_closed: SIGPIPE keeps its default (it kills)
+    bool stdout_full = false;            // stdout is /dev/full: every write fails, no space left
     std::size_t max_output = 64u << 20;  // stop reading (and kill) beyond this many stdout bytes
     // For programs that read and write files: when set, a row's input is laid into `input_file` (stdin
     // stays empty) and a row's expected bytes are `output_file`'s content afterwards (stdout must be empty).
@@ -81,8 +84,15 @@ std::string lf_to_crlf(std::string_view s);
 // ASCII; a marker when the final line end is missing, another for empty output.
 std::string visible(std::string_view bytes);
 
+// `times` copies of `text`, for long inputs.
+std::string repeat(const std::string &text, int times);
+
 // A one-line summary of how a run ended, for failure messages ("exit 0", "signal 11", "timed out").
 std::string describe(const Outcome &run);
+
+// Whether the run ended as a failed write must end it: exit status 1 and exactly one line on stderr,
+// "<program>: write error: <reason>".
+bool ended_by_write_error(std::string_view program, const Outcome &run);
 
 // Every row: exact stdout (or output_file), exit status 0, nothing on stderr. Failures name the row and
 // show both sides.

@@ -11,13 +11,6 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string repeat(const std::string &s, int times) {
-    std::string r;
-    for (int i = 0; i < times; i++)
-        r += s;
-    return r;
-}
-
 // This suite's choices for input outside the form of conformance/letter-cycle.txt.
 const Case kLetterCycleOwn[] = {
     {"no line at all", "", ""},

@@ -117,23 +117,23 @@ TEST(LineZeros, HostileInputs) {
     }
 }
 
-// Gigabytes of output from a few bytes of input: once the output is gone, the program stops, both
-// when it writes the lines still owed at End of input and while lines keep coming.
+// Gigabytes of output from a few bytes of input: once the output is gone, the program stops and says
+// so, both when it writes the lines still owed at End of input and while lines keep coming.
 TEST(LineZeros, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
     Outcome run = run_program("line-zeros", "2147483647\n", o);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
 
     Options open_input = o;
     open_input.keep_stdin_open = true;  // more lines could still come: only the failed write ends the run
     open_input.timeout_s = 10.0;
     run = run_program("line-zeros", "2147483647\n" + lines(20000, "x"), open_input);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
 }
 
 // The output is gone and the input stays open with every byte given already read: the answer to the
-// last line is written before the program waits for more, so it sees the failed write and stops
+// last line is written before the program waits for more, so it meets the failed write and stops
 // instead of waiting for a line that never comes.
 TEST(LineZeros, StopsWhenOutputIsClosedBeforeWaiting) {
     Options o;
@@ -143,6 +143,6 @@ TEST(LineZeros, StopsWhenOutputIsClosedBeforeWaiting) {
     for (const std::string &input : {"2147483647\nx\n"s, "2147483647\r\nx\r\ny\r\n"s}) {
         SCOPED_TRACE(visible(input));
         Outcome run = run_program("line-zeros", input, o);
-        EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+        EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
     }
 }
