@@ -1,16 +1,20 @@
 // record-list: reads two (number, value) records into a singly linked list and prints them.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
 // The one difference between the two builds: where a new record is linked, and how a value prints.
 #ifdef RECORD_LIST_TAIL
 // record-list-tail: each record goes after the last one (input order), values with two decimals.
+static const char program[] = "record-list-tail";
 static const bool link_at_tail = true;
 static const char format[] = "%d,%.2f\n";
 #else
 // record-list-head: each record goes right after the header (newest first), values with six decimals.
+static const char program[] = "record-list-head";
 static const bool link_at_tail = false;
 static const char format[] = "%d,%f\n";
 #endif
@@ -21,22 +25,27 @@ struct node {
     node *link;
 };
 
-// Reads count records with "%d%f" and links each one into the list behind head: after tail, the header
-// at first and, when records are linked at the tail, the newest record after that.
+// Reads count records with "%d%f" and links each one into the list behind head as soon as it is read:
+// record-list-head inserts it at the head, right after the header and in front of the records so far;
+// record-list-tail inserts it at the tail, after the last record so far, which it then becomes.
 // A record that cannot be allocated or read in full (not a number, input ended) is released and not
 // linked, and reading stops there: only fully read records are ever printed.
 static void create(node *head, int count) {
-    node *tail = head;
+    node *tail = head;  // the last record so far: before the first record, the header
     while (count > 0) {
         node *p = static_cast<node *>(std::malloc(sizeof(node)));
         if (p == nullptr || std::scanf("%d%f", &p->number, &p->value) != 2) {
             std::free(p);
             break;
         }
-        p->link = tail->link;
-        tail->link = p;
-        if (link_at_tail)
+        if (link_at_tail) {
+            p->link = nullptr;
+            tail->link = p;
             tail = p;
+        } else {
+            p->link = head->link;
+            head->link = p;
+        }
         count--;
     }
 }
@@ -59,6 +68,11 @@ int main() {
         node *next = head->link;
         std::free(head);
         head = next;
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(errno));
+        return 1;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // score-sheet: reads a class's subjects, names and scores and prints the students ranked by total.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -111,6 +112,11 @@ int main() {
     input(&n, &m, subject, name, score);
     sort(&n, &m, name, score);
     output(&n, &m, subject, name, score);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "score-sheet: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

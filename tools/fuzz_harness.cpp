@@ -5,7 +5,7 @@
 // Built by tools/fuzz with afl-clang-fast++ and AddressSanitizer + UndefinedBehaviorSanitizer:
 //
 //   afl-clang-fast++ -std=c++20 -DPROGRAM_SOURCE='"<dir>/main.cpp"' [-DSTREAM_STATE]
-//   [-DINPUT_FILE='"int.txt"']
+//   [-DINPUT_FILE='"int.txt"'] -Wl,--wrap=exit
 //       [the program's own -D definitions] tools/fuzz_harness.cpp
 //
 // Every run starts from the state a fresh process has: standard input is a file holding exactly the
@@ -17,18 +17,24 @@
 // Standard output takes at most 1 MiB a run, as if its reader went away after that much: a program
 // whose output has no bound in its input (a count of a billion lines) sees its writes fail and must
 // stop, as it does when a pipe is closed. So an input that only asks for gigabytes of output ends in
-// milliseconds, and a run that passes the time limit is a real hang.
+// milliseconds, and a run that passes the time limit is a real hang. A program meets its failed write by
+// saying so and ending with status 1, from main or through exit(1) wherever the write failed; linked
+// with --wrap=exit, that exit ends the run instead of the process. Status 1 is a normal end only when
+// the output reached the bound: any other nonzero status is reported to the fuzzer as a crash.
 //
 // With --echo (used when the kept inputs are replayed) the harness runs once on standard input and
 // copies the run's output to its own standard output, so its bytes can be compared with a fresh
 // process of the program.
+#include <csetjmp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdio_ext.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #define main program_main
@@ -38,6 +44,20 @@
 __AFL_FUZZ_INIT();
 
 static const long output_bound = 1L << 20;
+
+// Every call to exit lands here (--wrap=exit). During a run it ends the run with that status, back in
+// the loop as if main had returned it; outside a run it is the real exit. The program's frames are left
+// without their destructors, which only leaves the memory of a few containers behind.
+static sigjmp_buf run_ended;
+static bool in_run = false;
+static int exit_status = 0;
+extern "C" [[noreturn]] void __real_exit(int status);
+extern "C" [[noreturn]] void __wrap_exit(int status) {
+    if (!in_run)
+        __real_exit(status);
+    exit_status = status;
+    siglongjmp(run_ended, 1);
+}
 
 // A new, empty in-memory file.
 static int memory_file(const char *name) {
@@ -84,14 +104,18 @@ static void prepare_run(const unsigned char *data, std::size_t len, int input, i
     clearerr(stdout);
 #ifdef STREAM_STATE
     in_len = in_at = out_len = 0;
-    in_ended = out_failed = false;
+    in_ended = false;
 #endif
 }
 
 // After the run: whatever stdio still holds goes to the output file, and (with --echo) the output
-// file is copied to the harness's own standard output.
-static void finish_run(int echo_fd) {
+// file is copied to the harness's own standard output. A status other than 0 must be the 1 of a write
+// refused at the bound; anything else aborts, which the fuzzer records as a crash.
+static void finish_run(int status, int echo_fd) {
     std::fflush(stdout);
+    struct stat output;
+    if (status != 0 && (status != 1 || fstat(1, &output) != 0 || output.st_size < output_bound))
+        std::abort();
     if (echo_fd < 0)
         return;
     static char block[1 << 16];
@@ -119,8 +143,14 @@ int main(int argc, char **argv) {
         // Outside the fuzzer the test case is read from standard input, before it is replaced.
         std::size_t len = __AFL_FUZZ_TESTCASE_LEN;
         prepare_run(data, len, input, output);
-        program_main();
-        finish_run(echo_fd);
+        int status;
+        in_run = true;
+        if (sigsetjmp(run_ended, 0) == 0)
+            status = program_main();
+        else
+            status = exit_status;
+        in_run = false;
+        finish_run(status, echo_fd);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@ static int get_byte();
 static void put_byte(char c);
 template <typename... Values>
 static void print(const char *format, Values... values);
-static bool output_failed();
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -37,22 +37,28 @@ static bool read_number(long long &n) {
     return true;
 }
 
+// Makes the file `name` standard input, so that the block reads serve it; false when it cannot be
+// opened or read. A directory opens but cannot be read: its first read fails, where an empty file just
+// ends and leaves errno alone.
+static bool read_from(const char *name) {
+    if (std::freopen(name, "r", stdin) == nullptr)
+        return false;
+    errno = 0;
+    return peek_byte() != EOF || errno == 0;
+}
+
 int main() {
     char c = ' ';
-    // int.txt becomes standard input and newint.txt standard output, so that the block reads and writes
-    // serve the two files. A directory opens but cannot be read: its first read fails (an empty file just
-    // ends, leaving errno alone), and it counts as unreadable before newint.txt is touched.
-    std::FILE *fp = std::freopen("int.txt", "r", stdin);
-    errno = 0;
-    if (fp == nullptr || (peek_byte() == EOF && errno != 0)) {
+    if (!read_from("int.txt")) {
         print("error");
         flush_out();
         return 0;
     }
-    std::FILE *fp1 = std::freopen("newint.txt", "w", stdout);
-    if (fp1 == nullptr) {
-        std::fprintf(stderr, "parity-file: cannot open newint.txt for writing: %s\n", std::strerror(errno));
-        return 0;
+    // newint.txt becomes standard output, so that the block writes serve it; a write that fails ends
+    // the program with a message, and so must a newint.txt that cannot be opened for writing at all.
+    if (std::freopen("newint.txt", "w", stdout) == nullptr) {
+        std::fprintf(stderr, "parity-file: write error: newint.txt: %s\n", std::strerror(errno));
+        return 1;
     }
     // n is 64 bits wide: the largest Integer is odd and the smallest even, so their partners lie one
     // beyond the Integer range.
@@ -63,9 +69,6 @@ int main() {
         put_byte(c);
     }
     flush_out();
-    // A write that failed (a full disk, say) must not pass as a complete newint.txt.
-    if (output_failed())
-        std::fprintf(stderr, "parity-file: writing newint.txt failed: %s\n", std::strerror(errno));
     return 0;
 }
 
@@ -76,30 +79,42 @@ int main() {
 // is typed, while into a file or a pipe the output leaves in full blocks.
 static char in_block[1 << 16], out_block[1 << 16];
 static int in_len = 0, in_at = 0, out_len = 0;
-static bool in_ended = false, out_failed = false;
+static bool in_ended = false;
 
-// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+// Ends the program because its output could not be written (no space left, an I/O error, a reader that
+// has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
+// and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
+// is the one it was started by, as the C library keeps it; where none is kept, the line names no program.
+static void exit_on_write_error() {
+    const char *reason = std::strerror(errno);
+#ifdef __GLIBC__
+    std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+#else
+    std::fprintf(stderr, "write error: %s\n", reason);
+#endif
+    std::exit(1);
+}
+
+// Writes out the output block; a write that fails ends the program.
 static void flush_out() {
-    for (int done = 0; done < out_len && !out_failed;) {
+    for (int done = 0; done < out_len;) {
         ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
             done += static_cast<int>(w);
         else if (errno != EINTR)
-            out_failed = true;
+            exit_on_write_error();
     }
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end). Once nobody reads
-// the output, the input counts as ended too: nothing read from then on could be answered.
+// The next input byte, left in place; EOF at the end of input (which stays the end).
 static int peek_byte() {
     if (in_at == in_len && !in_ended) {
         flush_out();
-        ssize_t r = 0;
-        if (!out_failed)
-            do
-                r = read(0, in_block, sizeof in_block);
-            while (r < 0 && errno == EINTR);
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
         in_ended = r <= 0;
         in_len = r > 0 ? static_cast<int>(r) : 0;
         in_at = 0;
@@ -149,9 +164,6 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
-
-// Whether a write has failed: nobody reads the output any more, and nothing more will be written.
-static bool output_failed() { return out_failed; }
 
 // ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
 

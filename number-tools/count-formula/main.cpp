@@ -1,5 +1,7 @@
 // count-formula: prints n squared over 2, rounded up, by one formula for odd n and one for even n.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -19,6 +21,11 @@ int main() {
         i = n * (a + 1);
     }
     std::printf("%lld", i);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "count-formula: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

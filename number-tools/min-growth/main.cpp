@@ -1,13 +1,17 @@
 // min-growth: from 1, takes N steps of doubling or adding K, whichever is smaller; prints the value.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
 // The value after the steps still to come, `steps` of them counting this one, when adding wins this
 // step (n > K) and K >= 0. Adding keeps the value above K, so adding wins every later step too: the
-// steps add steps * K at once, and N up to 2147483647 ends at once. The result stays below
-// (N + 1) * K < 2^62.
+// steps add steps * K at once, and N up to 2147483647 ends at once. With K = 0 adding wins the first
+// step and the result is 1. With K >= 1 every earlier step doubled a value of at most K, so n <= 2K,
+// this is step 2 or later, and the result is at most 2K + (N - 1) * K = (N + 1) * K (exactly that when
+// K = 1), which is below 2^31 * 2^31 = 2^62.
 static long long add_to_the_end(long long n, int K, int steps) {
     return n + static_cast<long long>(steps) * K;
 }
@@ -37,6 +41,11 @@ int main() {
             n = a;
     }
     std::printf("%lld\n", n);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "min-growth: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

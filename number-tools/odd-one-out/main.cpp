@@ -1,5 +1,7 @@
 // odd-one-out: reads four numbers A B C D and prints the letter of each one the other three agree against.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -16,6 +18,11 @@ int main() {
         std::putchar('B');
     if (B == C && C == D)
         std::putchar('A');
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "odd-one-out: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

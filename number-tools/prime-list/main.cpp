@@ -1,5 +1,7 @@
 // prime-list: prints the primes from 3 to 1000 on one line, each followed by a space.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main() {
     for (int i = 3; i <= 1000; i++) {
@@ -10,6 +12,11 @@ int main() {
                 n++;
         if (n == i - 2)
             std::printf("%d ", i);
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "prime-list: write error: %s\n", std::strerror(errno));
+        return 1;
     }
     return 0;
 }

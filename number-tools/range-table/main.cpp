@@ -1,5 +1,7 @@
 // range-table: prints the closed range n..m five right-aligned values per row, then its sum.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -19,12 +21,17 @@ int main() {
             num = 0;
             std::putchar('\n');
             if (std::ferror(stdout))
-                return 0;  // the output is gone (a closed pipe): no one reads the rows still to come
+                break;  // the output is gone (a closed pipe, a full disk): no one reads the rows to come
         }
     }
     if (num != 0)
         std::putchar('\n');
     std::printf("Sum = %lld\n", sum);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "range-table: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

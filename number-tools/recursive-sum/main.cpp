@@ -1,5 +1,7 @@
 // recursive-sum: prompts for n and prints 1 + 2 + ... + n, added up by a recursive function.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -22,6 +24,11 @@ int main() {
         std::printf("sum=%d\n", r);
     } else {
         std::puts("data error!");
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "recursive-sum: write error: %s\n", std::strerror(errno));
+        return 1;
     }
     return 0;
 }

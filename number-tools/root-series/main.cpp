@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
@@ -12,30 +14,33 @@ static void put_text(const char *s);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
-// Adds 1.0 to b r times and returns the double that adding them one after the other gives. main hands
-// it the terms from i = 58 on (from i = 1075 on when n is 0), for each of them is exactly 1.0:
-// - The exponent a = pow(2.0, -i) is 2^-i exactly, and 0 from i = 1075 on: 2^-1075 lies halfway
-//   between 0 and the smallest double and rounds to even, 0. pow(n, 0.0) is 1.0 for every n, and
-//   pow(0.0, a) is 0.0 for every a > 0, so the terms of 0 before i = 1075 add nothing.
-// - For 1 <= n <= 2^31 - 1 and i >= 58, n^a = e^(a ln n) with 0 <= a ln n < 2^-58 * 31 ln 2
-//   < 0.68 * 2^-53, so n^a lies in [1, 1 + 2^-53): nearer to 1.0 than to 1 + 2^-52, the next double,
-//   and pow, which rounds to the nearest double, returns exactly 1.0 (checked for every n at i = 58;
-//   at i = 57 the largest n gives 1 + 2^-52).
-// - A negative n has one term of its own; from the second on the sum is NaN, and adding 1.0 to a NaN
-//   gives that same NaN, so b is returned as it is.
-// The sum: b is 0 or at least 1 (or that NaN), and stays below 2^33. Let top be the least power of two
-// above b. The doubles from top / 2 up to top lie top * 2^-53 <= 1 apart, so b + 1, b + 2, ... are
-// exact while they stay below top, and the addition that reaches top rounds the exact sum b + s once.
-// Adding s at once rounds that same exact sum once, to the same double. Then the next stretch, up to
-// the next power of two: some 33 stretches instead of up to 2^31 additions.
-static double add_ones(double b, long long r) {
-    double top = 1.0;
-    while (r > 0 && b == b) {
-        while (top <= b)
-            top *= 2.0;
-        long long s = std::min(static_cast<long long>(std::ceil(top - b)), r);
-        b += static_cast<double>(s);
-        r -= s;
+// The sum b that the obvious loop gives (b = 0.0, then b = b + c for the terms c = pow(n, a), where
+// a = pow(2.0, -i), i from 0 to m - 1), without computing its up to 2^31 terms. The loop here is that
+// loop until a term is exactly 1.0, and every later term is 1.0 too: every term of 1 is 1.0; the terms
+// of n >= 2 fall toward 1, each half as far above it as the one before, and pow returns 1.0 from some
+// i between 53 and 58 on (checked for every n up to i = 60, past which n^a lies within 2^-56 of 1);
+// from i = 1075 on a is 0 (2^-1075 rounds to 0) and pow(n, 0.0) is 1.0 for every n, which is where
+// the terms of 0 (0 before) and of a negative n (NaN) turn to 1.0. The ones are added a stretch at a
+// time. Below top, the least power of two above b, the doubles lie at most 1 apart (b < 2^34), so
+// adding 1.0 one at a time is exact up to the addition that reaches top, which rounds the exact sum
+// once; adding those ones at once rounds the same sum once, to the same double. A NaN sum stays NaN.
+static double series_sum(int n, int m) {
+    double b = 0.0;
+    for (int i = 0; i < m; i++) {
+        double a = std::pow(2.0, -i);
+        double c = std::pow(static_cast<double>(n), a);
+        b = b + c;
+        if (c == 1.0) {
+            long long r = m - 1 - i;  // the terms still to come, every one 1.0
+            for (double top = 1.0; r > 0 && !std::isnan(b);) {
+                while (top <= b)
+                    top *= 2.0;
+                long long s = std::min(static_cast<long long>(std::ceil(top - b)), r);
+                b += static_cast<double>(s);
+                r -= s;
+            }
+            break;
+        }
     }
     return b;
 }
@@ -43,16 +48,7 @@ static double add_ones(double b, long long r) {
 int main() {
     int n, m;
     while (read_int(n) && read_int(m)) {
-        double b = 0.0;
-        for (int i = 0; i < m; i++) {
-            if (i == (n == 0 ? 1075 : 58)) {
-                b = add_ones(b, m - i);  // every term from here on is 1.0
-                break;
-            }
-            double a = std::pow(2.0, -i);
-            double c = std::pow(static_cast<double>(n), a);
-            b = b + c;
-        }
+        double b = series_sum(n, m);
         char text[32];
         std::snprintf(text, sizeof text, "%.2lf\n", b);
         put_text(text);
@@ -68,30 +64,42 @@ int main() {
 // is typed, while into a file or a pipe the output leaves in full blocks.
 static char in_block[1 << 16], out_block[1 << 16];
 static int in_len = 0, in_at = 0, out_len = 0;
-static bool in_ended = false, out_failed = false;
+static bool in_ended = false;
 
-// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+// Ends the program because its output could not be written (no space left, an I/O error, a reader that
+// has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
+// and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
+// is the one it was started by, as the C library keeps it; where none is kept, the line names no program.
+static void exit_on_write_error() {
+    const char *reason = std::strerror(errno);
+#ifdef __GLIBC__
+    std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+#else
+    std::fprintf(stderr, "write error: %s\n", reason);
+#endif
+    std::exit(1);
+}
+
+// Writes out the output block; a write that fails ends the program.
 static void flush_out() {
-    for (int done = 0; done < out_len && !out_failed;) {
+    for (int done = 0; done < out_len;) {
         ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
             done += static_cast<int>(w);
         else if (errno != EINTR)
-            out_failed = true;
+            exit_on_write_error();
     }
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end). Once nobody reads
-// the output, the input counts as ended too: nothing read from then on could be answered.
+// The next input byte, left in place; EOF at the end of input (which stays the end).
 static int peek_byte() {
     if (in_at == in_len && !in_ended) {
         flush_out();
-        ssize_t r = 0;
-        if (!out_failed)
-            do
-                r = read(0, in_block, sizeof in_block);
-            while (r < 0 && errno == EINTR);
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
         in_ended = r <= 0;
         in_len = r > 0 ? static_cast<int>(r) : 0;
         in_at = 0;

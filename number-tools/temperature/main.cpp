@@ -1,5 +1,7 @@
 // temperature: reads whole degrees Fahrenheit and prints whole degrees Celsius, cut toward zero.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -10,6 +12,11 @@ int main() {
     // 5 * (f - 32) leaves the 32-bit range for large f; 64-bit keeps the truncated result exact.
     long long c = (5 * (static_cast<long long>(f) - 32)) / 9;
     std::printf("Celsius = %lld\n", c);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "temperature: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
@@ -50,30 +51,42 @@ int main() {
 // is typed, while into a file or a pipe the output leaves in full blocks.
 static char in_block[1 << 16], out_block[1 << 16];
 static int in_len = 0, in_at = 0, out_len = 0;
-static bool in_ended = false, out_failed = false;
+static bool in_ended = false;
 
-// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+// Ends the program because its output could not be written (no space left, an I/O error, a reader that
+// has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
+// and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
+// is the one it was started by, as the C library keeps it; where none is kept, the line names no program.
+static void exit_on_write_error() {
+    const char *reason = std::strerror(errno);
+#ifdef __GLIBC__
+    std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+#else
+    std::fprintf(stderr, "write error: %s\n", reason);
+#endif
+    std::exit(1);
+}
+
+// Writes out the output block; a write that fails ends the program.
 static void flush_out() {
-    for (int done = 0; done < out_len && !out_failed;) {
+    for (int done = 0; done < out_len;) {
         ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
             done += static_cast<int>(w);
         else if (errno != EINTR)
-            out_failed = true;
+            exit_on_write_error();
     }
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end). Once nobody reads
-// the output, the input counts as ended too: nothing read from then on could be answered.
+// The next input byte, left in place; EOF at the end of input (which stays the end).
 static int peek_byte() {
     if (in_at == in_len && !in_ended) {
         flush_out();
-        ssize_t r = 0;
-        if (!out_failed)
-            do
-                r = read(0, in_block, sizeof in_block);
-            while (r < 0 && errno == EINTR);
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
         in_ended = r <= 0;
         in_len = r > 0 ? static_cast<int>(r) : 0;
         in_at = 0;

@@ -10,32 +10,9 @@
 
 namespace {
 
-// Pairs of Integers whose ranges stay where every part's cube is within the Integer range (|i| < 129100):
-// any correct cube-digits gives these bytes.
-const Case kCubeDigits[] = {
-    {"the three-digit range", "100 999\n", "153 370 371 407\n"},
-    {"0 and 1", "0 1\n", "0 1\n"},
-    {"a single value", "1 1\n", "1\n"},
-    {"a single value that does not match", "2 2\n", "no\n"},
-    {"a range without a match", "200 300\n", "no\n"},
-    {"bounds just inside two matches", "153 370\n", "153 370\n"},
-    {"bounds just outside two matches", "154 369\n", "no\n"},
-    {"four digits: a is the whole quotient", "999 1100\n", "1000 1001\n"},
-    {"negative values carry the sign in every part", "-500 -100\n", "-407 -371 -370 -153\n"},
-    {"negative four digits", "-1100 -999\n", "-1001 -1000\n"},
-    {"lower bound above upper bound", "5 3\n", "no\n"},
-    {"several cases, each on its own", "100 160 300 310 370 371\n", "153\nno\n370 371\n"},
-    {"a case without a match after one with", "0 1\n2 2\n", "0 1\nno\n"},
-    {"no input: nothing", "", ""},
-    {"pairs split across lines", "100\n160\n\n300 310", "153\nno\n"},
-    {"CR LF line ends", "100 999\r\n0 1\r\n\r\n-500\r\n-100\r\n",
-     "153 370 371 407\n0 1\n-407 -371 -370 -153\n"},
-    {"the widest defined range", "-129099 129099\n",
-     "-1001 -1000 -407 -371 -370 -153 -1 0 1 153 370 371 407 1000 1001\n"},
-};
-
-// This suite's choices for input outside that form: ranges to the ends of the Integer range end, values
-// whose a^3 leaves that range never match, and a number without its partner ends the run.
+// This suite's choices for input outside the form of conformance/cube-digits.txt: ranges to the ends of the
+// Integer range end, values whose a^3 leaves that range never match, and a number without its partner ends
+// the run.
 const Case kCubeDigitsOwn[] = {
     {"the whole Integer range", "-2147483648 2147483647\n",
      "-1001 -1000 -407 -371 -370 -153 -1 0 1 153 370 371 407 1000 1001\n"},
@@ -53,8 +30,8 @@ const int kMatches[] = {-1001, -1000, -407, -371, -370, -153, -1, 0, 1, 153, 370
 
 }  // namespace
 
-CONFORMANCE("cube-digits", kCubeDigits);
-TOUR("cube-digits", kCubeDigits[0]);
+CONFORMANCE("cube-digits");
+TOUR("cube-digits");
 
 TEST(CubeDigits, OwnChoices) {
     check_cases("cube-digits", kCubeDigitsOwn);
@@ -107,12 +84,3 @@ TEST(CubeDigits, HostileInput) {
     check_survives("cube-digits", own);
 }
 
-// At a terminal each answer shows as soon as its pair is typed, not at the end of input.
-TEST(CubeDigits, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"100 999\n", "153 370 371 407\n"},
-        {"200 300\n", "no\n"},
-        {"-500 -100\n", "-407 -371 -370 -153\n"},
-    };
-    check_answers_at_terminal("cube-digits", steps);
-}

@@ -10,30 +10,10 @@
 
 namespace {
 
-// Two Integers whose every step keeps both candidates within the Integer range: any correct min-growth
-// gives these bytes.
-const Case kMinGrowth[] = {
-    {"doubling wins every step", "4 10\n", "16\n"},
-    {"adding wins from the third step", "5 3\n", "13\n"},
-    {"a tie doubles", "3 1\n", "4\n"},
-    {"no step", "0 7\n", "1\n"},
-    {"negative step count", "-5 7\n", "1\n"},
-    {"one step", "1 7\n", "2\n"},
-    {"adding 0 keeps 1", "10 0\n", "1\n"},
-    {"negative K", "3 -1\n", "-2\n"},
-    {"numbers on separate lines, no final line end", "5\n3", "13\n"},
-    {"largest N with K = 0", "2147483647 0\n", "1\n"},
-    {"doubling up to 2^30", "30 1073741824\n", "1073741824\n"},
-    {"a million steps adding 1000", "1000000 1000\n", "999991024\n"},
-    {"smallest K, one step", "1 -2147483648\n", "-2147483647\n"},
-    {"K = -2 doubles downward", "31 -2\n", "-1610612736\n"},
-    {"K = -1 reaches the smallest Integer", "33 -1\n", "-2147483648\n"},
-};
-
-// This suite's choices for input outside that form: the value is kept in 64 bits, so results past the
-// 32-bit range print exactly, and the largest step counts end at once. With K < 0 the value doubles
-// downward for good: -2^63 is the last value that fits, and every value past it prints as that lowest
-// 64-bit value. A missing or malformed number writes nothing.
+// This suite's choices for input outside the form of conformance/min-growth.txt: the value is kept in 64
+// bits, so results past the 32-bit range print exactly, and the largest step counts end at once. With K < 0
+// the value doubles downward for good: -2^63 is the last value that fits, and every value past it prints as
+// that lowest 64-bit value. A missing or malformed number writes nothing.
 const Case kMinGrowthOwn[] = {
     {"largest N with K = 1", "2147483647 1\n", "2147483648\n"},
     {"largest N and K", "2147483647 2147483647\n", "4611685949707911200\n"},
@@ -66,8 +46,8 @@ bool stays_in_range(int N, int K) {
 
 }  // namespace
 
-CONFORMANCE("min-growth", kMinGrowth);
-TOUR("min-growth", kMinGrowth[0]);
+CONFORMANCE("min-growth");
+TOUR("min-growth");
 
 TEST(MinGrowth, OwnChoices) {
     check_cases("min-growth", kMinGrowthOwn);

@@ -5,26 +5,9 @@
 
 #include <string>
 
-// Two Integers whose range keeps every partial sum within the Integer range and ends below the largest
-// Integer: any correct range-table gives these bytes.
-const Case kRangeTable[] = {
-    {"two full rows", "1 10\n", "    1    2    3    4    5\n    6    7    8    9   10\nSum = 55\n"},
-    {"last row short", "1 7\n", "    1    2    3    4    5\n    6    7\nSum = 28\n"},
-    {"exactly one row: no extra line end", "1 5\n", "    1    2    3    4    5\nSum = 15\n"},
-    {"one row and one value", "1 6\n", "    1    2    3    4    5\n    6\nSum = 21\n"},
-    {"last row one short", "1 9\n", "    1    2    3    4    5\n    6    7    8    9\nSum = 45\n"},
-    {"single value", "3 3\n", "    3\nSum = 3\n"},
-    {"first above last: sum line only", "5 1\n", "Sum = 0\n"},
-    {"first just above last", "2 1\n", "Sum = 0\n"},
-    {"negative values", "-2 2\n", "   -2   -1    0    1    2\nSum = 0\n"},
-    {"wide values widen the row", "99999 100001\n", "99999100000100001\nSum = 300000\n"},
-    {"wide negative values", "-10001 -9999\n", "-10001-10000-9999\nSum = -30000\n"},
-    {"numbers on separate lines", "1\n3", "    1    2    3\nSum = 6\n"},
-    {"sum near the largest Integer", "2147483640 2147483640\n", "2147483640\nSum = 2147483640\n"},
-};
-
-// This suite's choices for input outside that form: a range ending at the largest Integer ends, a sum
-// beyond the Integer range is printed exactly, and fewer than two numbers write nothing.
+// This suite's choices for input outside the form of conformance/range-table.txt: a range ending at the
+// largest Integer ends, a sum beyond the Integer range is printed exactly, and fewer than two numbers write
+// nothing.
 const Case kRangeTableOwn[] = {
     {"range ending at the largest Integer", "2147483645 2147483647\n",
      "214748364521474836462147483647\nSum = 6442450938\n"},
@@ -35,8 +18,8 @@ const Case kRangeTableOwn[] = {
     {"letters for the last: nothing", "1 x\n", ""},
 };
 
-CONFORMANCE("range-table", kRangeTable);
-TOUR("range-table", kRangeTable[0]);
+CONFORMANCE("range-table");
+TOUR("range-table");
 
 TEST(RangeTable, OwnChoices) {
     check_cases("range-table", kRangeTableOwn);
@@ -60,10 +43,10 @@ TEST(RangeTable, HostileInput) {
     check_survives("range-table", hostile_inputs());
 }
 
-// Gigabytes of output from a few bytes of input: once the output is gone, the program stops.
+// Gigabytes of output from a few bytes of input: once the output is gone, the program stops and says so.
 TEST(RangeTable, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
     Outcome run = run_program("range-table", "-2147483648 2147483647\n", o);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    EXPECT_TRUE(ended_by_write_error("range-table", run)) << describe(run);
 }

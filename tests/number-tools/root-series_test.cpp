@@ -13,36 +13,8 @@
 
 namespace {
 
-// Pairs of Integers, with a negative n only for at most one term: any correct root-series gives these.
-const Case kRootSeries[] = {
-    {"four terms of 81", "81 4\n", "94.73\n"},
-    {"three terms of 16", "16 3\n", "22.00\n"},
-    {"one term", "16 1\n", "16.00\n"},
-    {"two terms of 100", "100 2\n", "110.00\n"},
-    {"two terms of 2", "2 2\n", "3.41\n"},
-    {"every term of 1 is 1", "1 5\n", "5.00\n"},
-    {"terms of 0", "0 3\n", "0.00\n"},
-    {"no term", "5 0\n", "0.00\n"},
-    {"negative term count", "5 -5\n", "0.00\n"},
-    {"the sum starts again for every case", "16 1 16 3\n", "16.00\n22.00\n"},
-    {"a hundred terms approach 1", "2 100\n", "101.78\n"},
-    {"no input: nothing", "", ""},
-    {"one term of a negative value", "-3 1\n", "-3.00\n"},
-    {"pairs split across lines", "16\n3\n\n2 2", "22.00\n3.41\n"},
-    {"CR LF line ends", "81 4\r\n16\r\n3\r\n\r\n2 2\r\n", "94.73\n22.00\n3.41\n"},
-    // The largest term counts. Every term of 1 is 1 and the sum stays exact. Terms of 0 are 0 until
-    // the exponent underflows to 0 at i = 1075; pow(0, 0.0) is 1 from there on.
-    {"largest m, every term 1", "1 2147483647\n", "2147483647.00\n"},
-    {"largest m, terms of 0", "0 2147483647\n", "2147482572.00\n"},
-    // Sums from a one-off run of the literal loop (minutes per case): the terms of 2, of 3 and of the
-    // largest Integer, followed by about 2^31 additions of 1.0.
-    {"largest m, terms of 2", "2 2147483647\n", "2147483648.78\n"},
-    {"largest m, terms of 3", "3 2147483647\n", "2147483650.34\n"},
-    {"largest n and m", "2147483647 2147483647\n", "4295013865.43\n"},
-};
-
-// This suite's choices for input outside that form: a number without its partner, or a token that is
-// not a number, ends the run.
+// This suite's choices for input outside the form of conformance/root-series.txt: a number without its
+// partner, or a token that is not a number, ends the run.
 const Case kRootSeriesOwn[] = {
     {"a last number without its partner is dropped", "16 3 7\n", "22.00\n"},
     {"letters end the run", "16 1 x 16 3\n", "16.00\n"},
@@ -51,8 +23,8 @@ const Case kRootSeriesOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("root-series", kRootSeries);
-TOUR("root-series", kRootSeries[0]);
+CONFORMANCE("root-series");
+TOUR("root-series");
 
 TEST(RootSeries, OwnChoices) {
     check_cases("root-series", kRootSeriesOwn);
@@ -142,12 +114,3 @@ TEST(RootSeries, HostileInput) {
     check_survives("root-series", own);
 }
 
-// At a terminal each answer shows as soon as its pair is typed, not at the end of input.
-TEST(RootSeries, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"81 4\n", "94.73\n"},
-        {"16 3\n", "22.00\n"},
-        {"2 100\n", "101.78\n"},
-    };
-    check_answers_at_terminal("root-series", steps);
-}

@@ -32,7 +32,7 @@ namespace stream {
 // A fresh process's state of the stream functions.
 void reset() {
     in_len = in_at = out_len = 0;
-    in_ended = out_failed = false;
+    in_ended = false;
 }
 }  // namespace stream
 

@@ -46,27 +46,8 @@ std::string long_line(int count) {
     return s + "\n";
 }
 
-// Counts up to 999 and values whose absolute value is an Integer: any correct abs-sort gives these bytes.
-const Case kAbsSort[] = {
-    {"two cases then End of input", "3\n3 -4 2\n4\n0 1 -2 -3\n", "-4 3 2\n-3 -2 1 0\n"},
-    {"equal absolute values keep input order", "5\n3 -3 1 -1 0\n", "3 -3 1 -1 0\n"},
-    {"negative first stays first", "2\n-3 3\n", "-3 3\n"},
-    {"equal values keep input order", "4\n2 -5 2 5\n", "-5 5 2 2\n"},
-    {"one value alone", "1\n-7\n", "-7\n"},
-    {"count of 0 ends the run", "0\n2\n1 2\n", ""},
-    {"count of 0 after a case", "1\n4\n0\n1\n9\n", "4\n"},
-    {"negative count prints an empty line", "-3\n2\n1 -2\n", "\n-2 1\n"},
-    {"already in order", "4\n-9 8 -7 6\n", "-9 8 -7 6\n"},
-    {"reversed order", "4\n1 -2 3 -4\n", "-4 3 -2 1\n"},
-    {"largest absolute values", "4\n2147483647 -5 -2147483647 0\n", "2147483647 -2147483647 -5 0\n"},
-    {"no line end at the end", "2 1 2", "2 1\n"},
-    {"999 values", ascending_case(999), descending_line(999)},
-    {"999 values of eleven characters", long_case(999), long_line(999)},
-    {"no input at all", "", ""},
-};
-
-// Counts above 999, cases cut short or holding a non-number, and the smallest Integer, whose absolute
-// value is not an Integer.
+// Outside the form of conformance/abs-sort.txt: counts above 999, cases cut short or holding a non-number,
+// and the smallest Integer, whose absolute value is not an Integer.
 const Case kAbsSortOwn[] = {
     {"smallest Integer has the largest absolute value", "4\n2147483647 -2147483647 -2147483648 0\n",
      "-2147483648 2147483647 -2147483647 0\n"},
@@ -84,8 +65,8 @@ const Case kAbsSortOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("abs-sort", kAbsSort);
-TOUR("abs-sort", kAbsSort[0]);
+CONFORMANCE("abs-sort");
+TOUR("abs-sort");
 
 TEST(AbsSort, OwnChoices) {
     check_cases("abs-sort", kAbsSortOwn);
@@ -134,13 +115,3 @@ TEST(AbsSort, HostileInputs) {
     check_survives("abs-sort", own);
 }
 
-// At a terminal each case's line shows as soon as the case is typed, not at the end of input.
-TEST(AbsSort, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"3\n", ""},
-        {"3 -4 2\n", "-4 3 2\n"},
-        {"4 0 1 -2 -3\n", "-3 -2 1 0\n"},
-        {"-1\n", "\n"},
-    };
-    check_answers_at_terminal("abs-sort", steps);
-}

@@ -20,24 +20,8 @@ std::string one_peak(int m, int n, int x, int y, int peak) {
     return s;
 }
 
-// Shapes of 1 to 99 rows and columns, entries whose absolute value is an Integer: any correct matrix-peak
-// gives these bytes.
-const Case kMatrixPeak[] = {
-    {"first of equal absolute values wins", "2 3\n1 -5 3\n5 2 -1\n", "1 2 -5\n"},
-    {"negative peak keeps its sign", "3 1\n2\n-8\n8\n", "2 1 -8\n"},
-    {"one by one", "1 1\n-7\n", "1 1 -7\n"},
-    {"all zeros", "2 2\n0 0\n0 0\n", "1 1 0\n"},
-    {"two cases, each its own line", "1 2\n3 4\n2 1\n-6\n5\n", "1 2 4\n1 1 -6\n"},
-    {"peak in the last entry", "2 2\n1 2\n3 -4\n", "2 2 -4\n"},
-    {"positive before its negation wins", "1 2\n9 -9\n", "1 1 9\n"},
-    {"largest matrix, peak in the corner", one_peak(99, 99, 99, 99, -3), "99 99 -3\n"},
-    {"no line end at the end", "1 1\n5", "1 1 5\n"},
-    {"largest absolute values, first wins", "1 3\n-5 2147483647 -2147483647\n", "1 2 2147483647\n"},
-    {"no input at all", "", ""},
-};
-
-// Shapes below 1 or above 99, cases cut short or holding a non-number, and the smallest Integer, whose
-// absolute value is not an Integer.
+// Outside the form of conformance/matrix-peak.txt: shapes below 1 or above 99, cases cut short or holding a
+// non-number, and the smallest Integer, whose absolute value is not an Integer.
 const Case kMatrixPeakOwn[] = {
     {"no rows: no entry, 0 0 0", "0 3\n1 1\n4\n", "0 0 0\n1 1 4\n"},
     {"no columns: no entry, 0 0 0", "3 0\n1 1\n4\n", "0 0 0\n1 1 4\n"},
@@ -56,8 +40,8 @@ const Case kMatrixPeakOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("matrix-peak", kMatrixPeak);
-TOUR("matrix-peak", kMatrixPeak[0]);
+CONFORMANCE("matrix-peak");
+TOUR("matrix-peak");
 
 TEST(MatrixPeak, OwnChoices) {
     check_cases("matrix-peak", kMatrixPeakOwn);
@@ -105,14 +89,3 @@ TEST(MatrixPeak, HostileInputs) {
     check_survives("matrix-peak", own);
 }
 
-// At a terminal each matrix's line shows as soon as its last entry is typed, not at the end of input.
-TEST(MatrixPeak, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"2 3\n", ""},
-        {"1 -5 3\n", ""},
-        {"5 2 -1\n", "1 2 -5\n"},
-        {"1 1 -7\n", "1 1 -7\n"},
-        {"3 1 2 -8 8\n", "2 1 -8\n"},
-    };
-    check_answers_at_terminal("matrix-peak", steps);
-}

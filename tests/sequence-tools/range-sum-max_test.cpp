@@ -17,26 +17,8 @@ std::string one_to(int count) {
     return s + "\n";
 }
 
-// Up to 10000 values and 10000 queries, every stretch inside the list and every partial sum within the
-// Integer range: any correct range-sum-max gives these bytes.
-const Case kRangeSumMax[] = {
-    {"largest of three stretches", "5\n1 2 3 4 5\n3\n1 3\n2 5\n4 4\n", "14"},
-    {"all sums negative", "3\n-1 -2 -3\n2\n1 2\n2 3\n", "-3"},
-    {"reversed query gives 0", "3\n-1 -2 -3\n2\n1 2\n3 1\n", "0"},
-    {"equal positions give 0, not the value", "3\n7 8 9\n1\n2 2\n", "0"},
-    {"one query over the whole list", "4\n10 -3 5 8\n1\n1 4\n", "20"},
-    {"two values, whole list", "2\n-5 -6\n1\n1 2\n", "-11"},
-    {"no values, no stretch summed", "0\n2\n3 3\n5 1\n", "0"},
-    {"first query sets the largest even when smaller", "3\n-4 -5 -6\n2\n2 3\n1 2\n", "-9"},
-    {"later zero query beats negative sums", "3\n-4 -5 -6\n3\n1 2\n2 3\n1 1\n", "0"},
-    {"a later larger sum replaces the first", "4\n1 2 3 4\n2\n1 2\n3 4\n", "7"},
-    {"the stretch's ends both count", "4\n100 1 1 100\n2\n1 4\n2 3\n", "202"},
-    {"queries past the count are left unread", "3\n1 2 3\n1\n1 2\n1 3\n", "3"},
-    {"all on one line", "3 1 2 3 1 1 3", "6"},
-    {"ten thousand values, whole list", one_to(10000) + "1\n1 10000\n", "50005000"},
-};
-
-// Counts beyond the arrays or missing, stretches reaching outside the list, sums past the Integer range.
+// Outside the form of conformance/range-sum-max.txt: counts beyond the arrays or missing, stretches
+// reaching outside the list, sums past the Integer range.
 const Case kRangeSumMaxOwn[] = {
     {"no queries prints 0", "3\n1 2 3\n0\n", "0"},
     {"negative query count prints 0", "3\n1 2 3\n-4\n1 3\n", "0"},
@@ -107,8 +89,8 @@ std::vector<Case> random_data_sets() {
 
 }  // namespace
 
-CONFORMANCE("range-sum-max", kRangeSumMax);
-TOUR("range-sum-max", kRangeSumMax[0]);
+CONFORMANCE("range-sum-max");
+TOUR("range-sum-max");
 
 TEST(RangeSumMax, OwnChoices) {
     check_cases("range-sum-max", kRangeSumMaxOwn);

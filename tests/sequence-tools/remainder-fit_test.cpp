@@ -17,27 +17,8 @@ std::string repeated(int count, const std::string &text) {
     return s;
 }
 
-// Up to 100000 whole cases, r + k within the Integer range, never the smallest Integer by -1: any
-// correct remainder-fit gives these bytes.
-const Case kRemainderFit[] = {
-    {"below, reaching, and remainder 0", "3\n7 3 1\n7 3 2\n6 3 0\n", "No\nYes\nYes\n"},
-    {"divisor 0 answers yes", "1\n5 0 0\n", "Yes\n"},
-    {"negative n: remainder -1 plus 1 stays below", "1\n-7 3 1\n", "No\n"},
-    {"negative n: remainder -1 plus 4 reaches", "1\n-7 3 4\n", "Yes\n"},
-    {"negative m: remainder 1 is not below -3", "1\n7 -3 0\n", "Yes\n"},
-    {"remainder 0 whatever k is", "1\n9 3 -100\n", "Yes\n"},
-    {"r + k exactly m", "1\n9 5 1\n", "Yes\n"},
-    {"r + k one below m", "1\n9 5 0\n", "No\n"},
-    {"divisor 0 with the smallest Integer", "1\n-2147483648 0 -2147483648\n", "Yes\n"},
-    {"t of 0 reads no case", "0\n7 3 1\n", ""},
-    {"negative t reads no case", "-2\n7 3 1\n", ""},
-    {"cases past t are left unread", "1\n7 3 1\n7 3 2\n", "No\n"},
-    {"cases on one line", "2 7 3 1 7 3 2", "No\nYes\n"},
-    {"100000 cases", "100000\n" + repeated(50000, "7 3 2\n7 3 1\n"), repeated(50000, "Yes\nNo\n")},
-};
-
-// Counts past the arrays or past the cases given, cases cut short or holding a non-number, and the
-// Integer overflows of the smallest Integer by -1 and of r + k.
+// Outside the form of conformance/remainder-fit.txt: counts past the arrays or past the cases given, cases
+// cut short or holding a non-number, and the Integer overflows of the smallest Integer by -1 and of r + k.
 const Case kRemainderFitOwn[] = {
     // The smallest Integer divided by -1 leaves the remainder 0: yes, without overflow.
     {"smallest Integer by -1", "1\n-2147483648 -1 -5\n", "Yes\n"},
@@ -77,8 +58,8 @@ std::vector<Case> random_cases(std::vector<std::string> &labels) {
 
 }  // namespace
 
-CONFORMANCE("remainder-fit", kRemainderFit);
-TOUR("remainder-fit", kRemainderFit[0]);
+CONFORMANCE("remainder-fit");
+TOUR("remainder-fit");
 
 TEST(RemainderFit, OwnChoices) {
     check_cases("remainder-fit", kRemainderFitOwn);
@@ -104,13 +85,3 @@ TEST(RemainderFit, HostileInput) {
     check_survives("remainder-fit", own);
 }
 
-// At a terminal each answer shows as soon as its case is typed, before the next case.
-TEST(RemainderFit, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"3\n", ""},
-        {"7 3 1\n", "No\n"},
-        {"7 3 2\n", "Yes\n"},
-        {"5 0 0\n", "Yes\n"},
-    };
-    check_answers_at_terminal("remainder-fit", steps);
-}

@@ -10,23 +10,7 @@
 
 namespace {
 
-// Each n from 1 to 9999, a 0 ending the run: any correct step-sequence gives these bytes.
-const Case kStepSequence[] = {
-    {"1, 5, 10, then 0 ends the run before the 7", "1\n5\n10\n0\n7\n", "1\n6\n19\n"},
-    {"n = 1 takes no step", "1\n", "1\n"},
-    {"increment changes between terms 4 and 5", "4\n5\n", "4\n6\n"},
-    {"terms 8, 10 and 14", "8 10 14\n", "13\n19\n36\n"},
-    {"the first twenty terms", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n",
-     "1\n2\n3\n4\n6\n8\n10\n13\n16\n19\n23\n27\n31\n36\n41\n46\n52\n58\n64\n71\n"},
-    {"every case starts afresh", "10\n10\n", "19\n19\n"},
-    {"a falling order of cases", "20 3 14\n", "71\n3\n36\n"},
-    {"largest defined n", "9999\n", "16665001\n"},
-    {"a 0 first prints nothing", "0\n5\n", ""},
-    {"End of input without a 0", "2\n3", "2\n3\n"},
-    {"no input at all", "", ""},
-};
-
-// A non-number, and n below 1 or above 9999.
+// Outside the form of conformance/step-sequence.txt: a non-number, and n below 1 or above 9999.
 const Case kStepSequenceOwn[] = {
     {"a non-number ends the run", "3\nx\n5\n", "3\n"},
     // Past 9999 the term is still exact, computed in 64 bits.
@@ -58,8 +42,8 @@ std::vector<Case> every_n(std::vector<std::string> &labels) {
 
 }  // namespace
 
-CONFORMANCE("step-sequence", kStepSequence);
-TOUR("step-sequence", kStepSequence[0]);
+CONFORMANCE("step-sequence");
+TOUR("step-sequence");
 
 TEST(StepSequence, OwnChoices) {
     check_cases("step-sequence", kStepSequenceOwn);
@@ -93,13 +77,3 @@ TEST(StepSequence, HostileInput) {
     check_survives("step-sequence", own);
 }
 
-// At a terminal each term shows as soon as its n is typed, not at the end of input.
-TEST(StepSequence, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"1\n", "1\n"},
-        {"5\n", "6\n"},
-        {"-3\n", ""},
-        {"10\n", "19\n"},
-    };
-    check_answers_at_terminal("step-sequence", steps);
-}

@@ -20,33 +20,8 @@ std::string list_input(int n, long long from, long long step) {
     return s + "\n";
 }
 
-// Up to 1290 values, no pair's sum outside the Integer range: any correct sum-triples gives these bytes.
-const Case kSumTriples[] = {
-    {"1 + 2 and 1 + 3", "4\n1 2 3 4\n", "2"},
-    {"the match may be one of the pair", "3\n0 5 7\n", "2"},
-    {"three zeros: every pair matches all three", "3\n0 0 0\n", "9"},
-    {"equal values are separate entries", "3\n1 1 2\n", "1"},
-    {"one count for each of two equal sums", "4\n2 2 4 4\n", "2"},
-    {"a single value", "1\n5\n", "0"},
-    {"two values", "2\n3 3\n", "0"},
-    {"two values, one of them 0", "2\n0 4\n", "1"},
-    {"largest values that sum exactly", "3\n2147483647 -2147483647 0\n", "3"},
-    {"count of 0 reads nothing", "0\n1 2 3\n", "0"},
-    {"negative count reads nothing", "-3\n1 2 3\n", "0"},
-    {"negative values", "5\n-3 -1 2 1 -2\n", "5"},
-    {"no pair sums to an entry", "3\n1 10 100\n", "0"},
-    {"values without a final line end", "4\n1 2 3 4", "2"},
-    // Values after the count's last one are left unread.
-    {"one value more than the count", "3\n1 2 3 4\n", "1"},
-    {"many values more than the count", "2\n0 0\n0 0 0 0 0 0 0 0\n", "2"},
-    // 0 .. 1289: the ordered pairs (i, j), i != j, with i + j <= 1289 number 1290 * 1291 / 2 - 645.
-    {"largest defined list, 0 to 1289", list_input(1290, 0, 1), "416025"},
-    // 1290 zeros: 1290 * 1289 / 2 pairs, each matching all 1290 entries; the literal count just fits.
-    {"largest defined list of zeros", list_input(1290, 0, 0), "1072512450"},
-};
-
-// Counts past the Integer-exact size, pair sums outside the Integer range, lists cut short and
-// counts that are not numbers.
+// Outside the form of conformance/sum-triples.txt: counts past the Integer-exact size, pair sums outside
+// the Integer range, lists cut short and counts that are not numbers.
 const Case kSumTriplesOwn[] = {
     // Past the defined range the count is exact in 64 bits: 10000 * 9999 / 2 pairs times 10000 entries.
     {"ten thousand zeros: count past 32 bits", list_input(10000, 0, 0), "499950000000"},
@@ -86,8 +61,8 @@ std::vector<Case> random_lists() {
 
 }  // namespace
 
-CONFORMANCE("sum-triples", kSumTriples);
-TOUR("sum-triples", kSumTriples[0]);
+CONFORMANCE("sum-triples");
+TOUR("sum-triples");
 
 TEST(SumTriples, OwnChoices) {
     check_cases("sum-triples", kSumTriplesOwn);

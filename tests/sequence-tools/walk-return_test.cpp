@@ -14,42 +14,8 @@ std::string walk(long long n, const std::string &steps) {
     return std::to_string(n) + steps;
 }
 
-// Every byte from 128 to 255 once: characters that are never moves.
-std::string high_bytes() {
-    std::string s;
-    for (int c = 128; c < 256; c++)
-        s += static_cast<char>(c);
-    return s;
-}
-
-// A count and at least that many characters: any correct walk-return gives these bytes.
-const Case kWalkReturn[] = {
-    {"the line end after the count is step 1", "4\nUDLR", "3"},
-    {"no character between count and letters", "4UDLR", "4"},
-    {"a space is a step", "3 UD", "3"},
-    {"ends away from the start", "2\nLR", "0"},
-    {"lower-case letters do not move", "5\nUuDdD", "4"},
-    {"count of 0 reads nothing", "0UD", "0"},
-    {"negative count reads nothing", "-3\nUD", "0"},
-    {"a later return replaces an earlier one", "8\nUDRRLLxy", "7"},
-    // A lower-case step at the start neither moves nor counts as a return.
-    {"lower-case at the start sets nothing", "4\nUDu", "3"},
-    {"a lone vertical step leaves the start", "1D", "0"},
-    {"a lone horizontal step leaves the start", "1L", "0"},
-    {"one step up, then back down", "2UD", "2"},
-    {"two steps right, back, then away", "5RRLLU", "4"},
-    {"a CR LF pair is one step", "3\r\nUD", "3"},
-    {"a lone CR is a step of its own", "3\rUD", "3"},
-    {"line ends inside the steps are steps", "6\nU\nD\nL", "4"},
-    {"line ends only", "3\n\n\n", "0"},
-    {"a CR as the last character is a step", "3\nU\r", "0"},
-    {"a CR as the last character after a return", "4\nUD\r", "3"},
-    {"bytes 128 to 255 are steps without a move", walk(130, "U" + high_bytes() + "D"), "130"},
-    {"a byte 128 to 255 between two moves", walk(3, "R\xFFL"), "3"},
-    {"long walk out and back", "200001\n" + std::string(100000, 'R') + std::string(100000, 'L'), "200001"},
-};
-
-// Input that ends before the count's characters have been read, and counts that are not numbers.
+// Outside the form of conformance/walk-return.txt: input that ends before the count's characters have been
+// read, and counts that are not numbers.
 const Case kWalkReturnOwn[] = {
     {"input ends before n characters", "10\nUD", "3"},
     {"input ends early after a line end", "10\nUD\n", "3"},
@@ -83,8 +49,8 @@ std::vector<Case> random_walks() {
 
 }  // namespace
 
-CONFORMANCE("walk-return", kWalkReturn);
-TOUR("walk-return", kWalkReturn[0]);
+CONFORMANCE("walk-return");
+TOUR("walk-return");
 
 TEST(WalkReturn, OwnChoices) {
     check_cases("walk-return", kWalkReturnOwn);

@@ -63,16 +63,6 @@ void set_nonblocking(int fd) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-// Every line end becomes CR LF; a CR LF already there stays as it is.
-std::string lf_to_crlf(std::string_view s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n' && (r.empty() || r.back() != '\r'))
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
 
 // With SUITE_SEED_DIR set, every run leaves its inputs there as fuzzing seeds:
 // <dir>/<program>/stdin-<hash> for stdin and <dir>/<program>/<file>-<hash> for each file laid out.
@@ -85,31 +75,6 @@ void keep_seed(std::string_view program, const std::string &kind, std::string_vi
     char name[32];
     std::snprintf(name, sizeof name, "-%016zx", std::hash<std::string_view>{}(bytes));
     write_file((dir / (kind + name)).string(), std::string(bytes));
-}
-
-struct TourEntry {
-    std::string program;
-    Case example;
-    Options options;
-    std::function<std::string(const std::string &)> judge;  // instead of the example's expected bytes
-};
-
-std::vector<TourEntry> &tour_entries() {
-    static std::vector<TourEntry> entries;
-    return entries;
-}
-
-struct ConformanceEntry {
-    std::string program;
-    std::span<const Case> cases;
-    Options options;
-    std::string check_name;                 // a property check instead of a table
-    std::function<std::string()> check;
-};
-
-std::vector<ConformanceEntry> &conformance_entries() {
-    static std::vector<ConformanceEntry> entries;
-    return entries;
 }
 
 }  // namespace
@@ -155,7 +120,13 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
             close(fd);
         // The test process ignores SIGPIPE; the program gets the usual default unless its stdout is
         // to fail with EPIPE instead.
-        signal(SIGPIPE, options.stdout_closed ? SIG_IGN : SIG_DFL);
+        signal(SIGPIPE, options.stdout_closed && !options.sigpipe_default ? SIG_IGN : SIG_DFL);
+        if (options.stdout_full) {
+            int full = open("/dev/full", O_WRONLY);
+            if (full < 0 || dup2(full, 1) < 0)
+                _exit(125);
+            close(full);
+        }
         if (chdir(dir.c_str()) != 0)
             _exit(126);
         execve(argv[0], argv, envp.data());
@@ -169,11 +140,17 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
     set_nonblocking(err[0]);
 
     Outcome run;
-    bool out_open = true, err_open = true;
-    if (options.stdout_closed) {
-        close(out[0]);
-        out_open = false;
-    }
+    bool out_open = true, err_open = true, out_closed = false;
+    // Closes the read end of stdout early, when the options say nobody reads it (from the start, or
+    // once stdout_read_first bytes have been read).
+    auto close_stdout_when_due = [&] {
+        if (out_open && options.stdout_closed && run.out.size() >= options.stdout_read_first) {
+            close(out[0]);
+            out_open = false;
+            out_closed = true;
+        }
+    };
+    close_stdout_when_due();
     std::size_t written = 0;
     int in_fd = in[1];
     if (input.empty() && !options.keep_stdin_open) {
@@ -231,6 +208,7 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
                 run.output_capped = true;
                 break;
             }
+            close_stdout_when_due();
         }
         if (err_i >= 0 && fds[err_i].revents != 0) {
             ssize_t n = read(err[0], buf, sizeof buf);
@@ -244,7 +222,7 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
         kill(pid, SIGKILL);
     if (in_fd >= 0)
         close(in_fd);
-    if (!options.stdout_closed)
+    if (!out_closed)
         close(out[0]);
     close(err[0]);
 
@@ -290,6 +268,16 @@ Outcome run_executable(const std::string &path, std::string_view input, const Op
     return run_binary(path, path, false, input, options);
 }
 
+std::string lf_to_crlf(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '\n' && (r.empty() || r.back() != '\r'))
+            r += '\r';
+        r += c;
+    }
+    return r;
+}
+
 std::string visible(std::string_view bytes) {
     if (bytes.empty())
         return "[empty]\n";
@@ -316,6 +304,13 @@ std::string visible(std::string_view bytes) {
     return s;
 }
 
+std::string repeat(const std::string &text, int times) {
+    std::string s;
+    for (int i = 0; i < times; i++)
+        s += text;
+    return s;
+}
+
 std::string describe(const Outcome &run) {
     std::string s;
     if (run.timed_out)
@@ -329,6 +324,12 @@ std::string describe(const Outcome &run) {
     if (!run.err.empty())
         s += "; stderr:\n" + run.err.substr(0, 4000);
     return s;
+}
+
+bool ended_by_write_error(std::string_view program, const Outcome &run) {
+    const std::string start = std::string(program) + ": write error: ";
+    return run.status == 1 && run.err.size() > start.size() && run.err.compare(0, start.size(), start) == 0 &&
+           run.err.find('\n') == run.err.size() - 1;
 }
 
 // The bytes a row is judged by: stdout, or the output file when the options name one.
@@ -460,169 +461,10 @@ std::vector<Case> hostile_inputs() {
     };
 }
 
-bool register_conformance(std::string program, std::span<const Case> cases, Options options) {
-    conformance_entries().push_back({std::move(program), cases, std::move(options), "", {}});
-    return true;
-}
-
-bool register_conformance_check(std::string program, std::string name, std::function<std::string()> check) {
-    conformance_entries().push_back({std::move(program), {}, {}, std::move(name), std::move(check)});
-    return true;
-}
-
-// Runs one conformance entry and returns the first failure's report, or "" when every row passes.
-static std::string conformance_failure(const ConformanceEntry &e) {
-    if (e.check)
-        return e.check();
-    for (const Case &c : e.cases) {
-        std::string failure = row_failure(e.program, c, e.options);
-        if (failure.empty() && e.options.crlf_variant)
-            failure = row_failure(e.program, Case{c.name + " (CR LF line ends)", lf_to_crlf(c.input), c.expected},
-                                  e.options);
-        if (!failure.empty())
-            return failure;
-    }
-    return "";
-}
-
-// Every registered conformance entry becomes the test Conformance.<program>[_<n>].
-static void register_conformance_tests() {
-    std::map<std::string, int> seen;
-    for (const ConformanceEntry &e : conformance_entries()) {
-        std::string name = e.program;
-        std::replace(name.begin(), name.end(), '-', '_');
-        if (seen[name]++ > 0)
-            name += "_" + std::to_string(seen[name]);
-        testing::RegisterTest("Conformance", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                              [&e]() -> testing::Test * {
-                                  struct Run : testing::Test {
-                                      const ConformanceEntry &entry;
-                                      explicit Run(const ConformanceEntry &x) : entry(x) {}
-                                      void TestBody() override {
-                                          std::string failure = conformance_failure(entry);
-                                          EXPECT_TRUE(failure.empty()) << failure;
-                                      }
-                                  };
-                                  return new Run(e);
-                              });
-    }
-}
-
-// `--conformance`: one line per program, "pass", "missing" (no such binary) or "FAIL" with the first
-// failing row. Exits 1 when a present program fails.
-static int run_conformance() {
-    int failed = 0;
-    std::map<std::string, std::string> verdicts;  // program -> first failure, in registration order below
-    std::vector<std::string> order;
-    for (const ConformanceEntry &e : conformance_entries()) {
-        if (verdicts.count(e.program) == 0) {
-            order.push_back(e.program);
-            verdicts[e.program] = "";
-        }
-        if (!verdicts[e.program].empty())
-            continue;
-        if (access(program_path(e.program).c_str(), X_OK) != 0)
-            verdicts[e.program] = "missing";
-        else
-            verdicts[e.program] = conformance_failure(e);
-    }
-    for (const std::string &program : order) {
-        const std::string &v = verdicts[program];
-        if (v.empty())
-            std::printf("pass     %s\n", program.c_str());
-        else if (v == "missing")
-            std::printf("missing  %s  (no binary %s)\n", program.c_str(), program_path(program).c_str());
-        else {
-            std::printf("FAIL     %s\n%s\n", program.c_str(), v.c_str());
-            failed++;
-        }
-    }
-    return failed == 0 ? 0 : 1;
-}
-
-bool register_tour(std::string program, Case example, Options options) {
-    tour_entries().push_back({std::move(program), std::move(example), std::move(options), {}});
-    return true;
-}
-
-bool register_tour(std::string program, std::string name, std::function<std::string(const std::string &)> judge) {
-    tour_entries().push_back({std::move(program), Case{std::move(name), "", ""}, {}, std::move(judge)});
-    return true;
-}
-
-#include <iconv.h>
-
-// The output read as GBK and converted to UTF-8, for a reader at a UTF-8 terminal; empty when the
-// output is plain ASCII (nothing to decode) or is not valid GBK. Line ends and tabs stay as they are,
-// other control characters are shown as \xNN, and a missing final line end is marked.
-static std::string gbk_as_utf8(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }))
-        return "";
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return "";
-    std::string in(bytes), out(bytes.size() * 4 + 16, '\0');  // at most 3 UTF-8 bytes per input byte
-    char *src = in.data(), *dst = out.data();
-    std::size_t src_left = in.size(), dst_left = out.size();
-    const bool clean = iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1) && src_left == 0;
-    iconv_close(cd);
-    if (!clean)
-        return "";
-    out.resize(out.size() - dst_left);
-    std::string text;
-    for (unsigned char c : out) {
-        if ((c < 32 && c != '\n' && c != '\t') || c == 127) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            text += hex;
-        } else
-            text += static_cast<char>(c);
-    }
-    if (text.back() != '\n')
-        text += "[no final line end]\n";
-    return text;
-}
-
-// Shows each registered example: the program, its input and files, and what it printed (and, where
-// that is GBK text, the same text in UTF-8).
-static int run_tour() {
-    int differs = 0;
-    for (const TourEntry &t : tour_entries()) {
-        std::printf("==== %s  (%s)\n", t.program.c_str(), t.example.name.c_str());
-        for (const auto &[name, content] : t.options.files)
-            std::printf("-- file %s:\n%s", name.c_str(), visible(content).c_str());
-        std::printf("-- input:\n%s", visible(t.example.input).c_str());
-        Outcome run = run_program(t.program, t.example.input, t.options);
-        std::printf("-- output:\n%s", visible(run.out).c_str());
-        if (std::string text = gbk_as_utf8(run.out); !text.empty())
-            std::printf("-- output as GBK text, in UTF-8:\n%s", text.c_str());
-        for (const auto &[name, content] : run.files)
-            if (t.options.files.count(name) == 0 || t.options.files.at(name) != content)
-                std::printf("-- file %s afterwards:\n%s", name.c_str(), visible(content).c_str());
-        if (t.judge) {
-            if (std::string why = t.judge(run.out); !why.empty()) {
-                std::printf("-- WRONG: %s\n", why.c_str());
-                differs++;
-            }
-        } else if (run.out != t.example.expected) {
-            std::printf("-- DIFFERS from the expected output:\n%s", visible(t.example.expected).c_str());
-            differs++;
-        }
-        if (run.status != 0 || !run.err.empty()) {
-            std::printf("-- %s\n", describe(run).c_str());
-            differs++;
-        }
-        std::printf("\n");
-    }
-    return differs == 0 ? 0 : 1;
-}
-
 int main(int argc, char **argv) {
     signal(SIGPIPE, SIG_IGN);  // a child that stops reading its stdin must not kill the test
     if (argc > 1 && std::strcmp(argv[1], "--tour") == 0)
         return run_tour();
-    if (argc > 1 && std::strcmp(argv[1], "--conformance") == 0)
-        return run_conformance();
     register_conformance_tests();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,12 +27,14 @@ struct Options {
     double timeout_s = 20.0;                              // a run still going after this is killed
     bool keep_stdin_open = false;                         // leave stdin open after the input is written
     bool stdout_closed = false;          // nobody reads stdout, and SIGPIPE is ignored: writes fail
+    std::size_t stdout_read_first = 0;   // with stdout_closed: stdout is read this far, then closed
+    bool sigpipe_default = false;        // with stdout_closed: SIGPIPE keeps its default (it kills)
+    bool stdout_full = false;            // stdout is /dev/full: every write fails, no space left
     std::size_t max_output = 64u << 20;  // stop reading (and kill) beyond this many stdout bytes
     // For programs that read and write files: when set, a row's input is laid into `input_file` (stdin
     // stays empty) and a row's expected bytes are `output_file`'s content afterwards (stdout must be empty).
     std::string input_file;
     std::string output_file;
-    bool crlf_variant = true;  // conformance tables: also run each row with every line end made CR LF
 };
 
 // What one run left behind.
@@ -74,12 +77,22 @@ Outcome run_literal(std::string_view program, std::string_view input, const Opti
 // Runs the executable at `path` the same way (a test's own helper binary; its inputs are no seeds).
 Outcome run_executable(const std::string &path, std::string_view input, const Options &options = {});
 
+// The bytes with every line end made CR LF; a CR LF already there stays as it is.
+std::string lf_to_crlf(std::string_view s);
+
 // The bytes with invisible characters shown: \n \r \t \\ and \xNN for bytes outside printable
 // ASCII; a marker when the final line end is missing, another for empty output.
 std::string visible(std::string_view bytes);
 
+// `times` copies of `text`, for long inputs.
+std::string repeat(const std::string &text, int times);
+
 // A one-line summary of how a run ended, for failure messages ("exit 0", "signal 11", "timed out").
 std::string describe(const Outcome &run);
+
+// Whether the run ended as a failed write must end it: exit status 1 and exactly one line on stderr,
+// "<program>: write error: <reason>".
+bool ended_by_write_error(std::string_view program, const Outcome &run);
 
 // Every row: exact stdout (or output_file), exit status 0, nothing on stderr. Failures name the row and
 // show both sides.
@@ -106,29 +119,47 @@ void check_crlf_same(std::string_view program, std::span<const Case> inputs, con
 // lines of 100 to 100000 characters, NUL bytes, bytes 128 to 255, 100 KB of random bytes.
 std::vector<Case> hostile_inputs();
 
-// The conformance set: rows of the defined form, which any correct implementation passes byte for byte.
-// CONFORMANCE("vowel-tally", kVowelTally) registers a table: the test binary runs it as the test
-// Conformance.<program> (every row as given and, unless options.crlf_variant is false, again with every
-// line end made CR LF), and `<test binary> --conformance` runs the registered tables alone against the
-// programs in PROGRAM_DIR, printing one line per program. Rows that pin this suite's own choices for
-// input outside the defined form stay out of these tables.
-bool register_conformance(std::string program, std::span<const Case> cases, Options options = {});
-// A conformance property that no table can state (a random series): `check` returns "" when the
-// program passes, otherwise what failed.
-bool register_conformance_check(std::string program, std::string name, std::function<std::string()> check);
-#define CONFORMANCE(...)                                                                                     \
-    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
-        register_conformance(__VA_ARGS__)
-#define CONFORMANCE_CHECK(...)                                                                               \
-    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
-        register_conformance_check(__VA_ARGS__)
+// One row of a program's conformance file, conformance/<program>.txt (the format: docs/conformance.md):
+// a run with its files and standard input, judged by exact bytes or by a named property; or a session
+// at a terminal.
+struct ConformanceRow {
+    std::string name;
+    std::string input;                                            // standard input
+    std::string expected;                                         // the exact standard output
+    std::string property;                                         // instead of `expected`, when set
+    std::map<std::string, std::string> files;                     // laid into the working directory
+    std::map<std::string, std::optional<std::string>> after;      // files afterwards; nullopt: absent
+    bool needs_faster = false;  // the obvious algorithm cannot meet the time limit here
+    bool session = false;       // a terminal session: `steps` instead of the above
+    std::vector<Typed> steps;
+};
 
-// Registers one example for the tour (`<test binary> --tour` runs it and shows input and output).
-// Use once per binary a test file covers: TOUR("case-swap", kCaseSwap[0]);
-bool register_tour(std::string program, Case example, Options options = {});
-// For an output that no fixed bytes can state (a series seeded with the clock): `judge` returns "" when
-// the output shown is right, otherwise why not.
-bool register_tour(std::string program, std::string name,
-                   std::function<std::string(const std::string &)> judge);
+// The rows of conformance/<program>.txt in file order. A file that cannot be read throws.
+std::vector<ConformanceRow> conformance_rows(std::string_view program);
+
+// The plain rows (stdin in, stdout out, no files, no property) as a table, for the tests that run
+// them again in another way.
+std::vector<Case> conformance_cases(std::string_view program);
+
+// The values the C library's generator gives after srand(seconds), each reduced to 1..100, one per line.
+std::string c_rand_series(long long seconds);
+
+// The conformance set: rows of the defined form, which any correct implementation passes, live in
+// conformance/<program>.txt and are read by this harness and by tools/check alike. CONFORMANCE("vowel-tally")
+// registers the test Conformance.vowel_tally, which runs every row of the file as given and again with
+// every line end made CR LF, judges property rows by their property, and types the terminal sessions.
+// Rows that pin this suite's own choices for input outside the defined form stay in the test files.
+bool register_conformance(std::string program);
+#define CONFORMANCE(program)                                                                                 \
+    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
+        register_conformance(program)
+
+// Registers one example for the tour (`<test binary> --tour` runs it and shows input and output): the
+// row of conformance/<program>.txt named `row`, or its first row. Use once per binary a test file covers.
+bool register_tour(std::string program, std::string row = "");
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)
+
+// For the harness's main(): the registered conformance files as tests, and the tour.
+void register_conformance_tests();
+int run_tour();

@@ -11,29 +11,7 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string k99(99, 'q');
-
-// One line of at most 99 bytes, with or without its line end: any correct case-swap gives these bytes.
-const Case kCaseSwap[] = {
-    {"mixed line", "Hello, World 42\n", "hELLO, wORLD 42\n"},
-    {"lower then upper", "abcXYZ\n", "ABCxyz\n"},
-    {"upper then lower", "ABCxyz\n", "abcXYZ\n"},
-    {"no letters", "12 + 3 = 15\n", "12 + 3 = 15\n"},
-    {"neighbours of the letter ranges", "@[`{\n", "@[`{\n"},
-    {"range ends", "azAZ\n", "AZaz\n"},
-    {"empty line", "\n", "\n"},
-    {"only spaces and tabs", "  \t \n", "  \t \n"},
-    {"last line without line end", "abc", "ABC\n"},
-    {"only the first line is read", "ab\ncd\n", "AB\n"},
-    {"CR LF is one line end", "Ab\r\n", "aB\n"},
-    {"lone CR is an ordinary byte", "a\rb\n", "A\rB\n"},
-    {"CR just before End of input is an ordinary byte", "ab\r", "AB\r\n"},
-    {"bytes 128 to 255 are not letters", "\xC1\xE1\xDA\xFA\xB5\n", "\xC1\xE1\xDA\xFA\xB5\n"},
-    {"99 characters processed whole", k99 + "\n", std::string(99, 'Q') + "\n"},
-    {"99 characters then CR LF", k99 + "\r\n", std::string(99, 'Q') + "\n"},
-};
-
-// This suite's choices for input outside that form.
+// This suite's choices for input outside the form of conformance/case-swap.txt.
 const Case kCaseSwapOwn[] = {
     {"no line at all", "", "\n"},
     {"text after a NUL is not seen", "ab\0cd\n"s, "AB\n"},
@@ -41,30 +19,10 @@ const Case kCaseSwapOwn[] = {
      std::string(98, 'A') + "B\n"},
 };
 
-// Every byte that is not an ASCII letter, a line end or NUL, in lines of at most 99 bytes: all unchanged.
-std::string every_non_letter_byte_unchanged() {
-    std::string line;
-    for (int c = 1; c < 256; c++) {
-        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (letter || c == '\n' || c == '\r')
-            continue;
-        line += static_cast<char>(c);
-        if (line.size() == 99 || c == 255) {
-            std::string failure = row_failure(
-                "case-swap", {"non-letters ending at byte " + std::to_string(c), line + "\n", line + "\n"});
-            if (!failure.empty())
-                return failure;
-            line.clear();
-        }
-    }
-    return "";
-}
-
 }  // namespace
 
-CONFORMANCE("case-swap", kCaseSwap);
-CONFORMANCE_CHECK("case-swap", "every non-letter byte unchanged", every_non_letter_byte_unchanged);
-TOUR("case-swap", kCaseSwap[0]);
+CONFORMANCE("case-swap");
+TOUR("case-swap");
 
 TEST(CaseSwap, OwnChoices) {
     check_cases("case-swap", kCaseSwapOwn);

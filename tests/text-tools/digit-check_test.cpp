@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -58,53 +56,10 @@ const Case kDigitCheckOwn[] = {
     {"character just above 9", "1:\n", "0 0No"},
 };
 
-// What every digit-check writes, whatever its derivation: "%d %d", then "Yes" or "No" as the first
-// number is divisible by the second or not (what follows a second number of 0 is not fixed), no newline.
-std::string output_form_failure(const std::string &line) {
-    Outcome run = run_program("digit-check", line);
-    std::string where = "input:\n" + visible(line) + "output:\n" + visible(run.out);
-    if (run.status != 0 || !run.err.empty())
-        return describe(run) + "\n" + where;
-    long long num = 0, num1 = 0;
-    int used = 0;
-    if (std::sscanf(run.out.c_str(), "%lld %lld%n", &num, &num1, &used) != 2 ||
-        run.out.find(' ') == std::string::npos || num < -2147483648LL || num > 2147483647LL ||
-        num1 < -2147483648LL || num1 > 2147483647LL)
-        return "the output does not begin with two Integers written with \"%d %d\"\n" + where;
-    std::string rest = run.out.substr(static_cast<std::size_t>(used));
-    if (num1 == 0)
-        return "";
-    std::string answer = num % num1 == 0 ? "Yes" : "No";
-    if (rest != answer)
-        return "after " + std::to_string(num) + " and " + std::to_string(num1) + " expected " + answer +
-               " and nothing more\n" + where;
-    return "";
-}
-
-// The output form over lines of every shape: numbers, signs, letters, long lines.
-std::string output_form_holds() {
-    std::vector<std::string> lines = {"12\n", "13\n", "-18\n", "19\n", "0\n", "\n", "", "-\n",
-                                      "2147483647\n", "-2147483648\n", "abc\n", "1 2\n",
-                                      std::string(999, '7') + "\n"};
-    std::mt19937 gen(3011);
-    for (int r = 0; r < 40; r++) {
-        std::string line = gen() % 2 == 0 ? "-" : "";
-        for (unsigned k = gen() % 11; k > 0; k--)
-            line += static_cast<char>('0' + gen() % 10);
-        lines.push_back(line + "\n");
-    }
-    for (const std::string &line : lines) {
-        std::string failure = output_form_failure(line);
-        if (!failure.empty())
-            return failure;
-    }
-    return "";
-}
-
 }  // namespace
 
-CONFORMANCE_CHECK("digit-check", "output form and divisibility answer", output_form_holds);
-TOUR("digit-check", kDigitCheckOwn[0]);
+CONFORMANCE("digit-check");
+TOUR("digit-check");
 
 TEST(DigitCheck, OwnChoices) {
     check_cases("digit-check", kDigitCheckOwn);

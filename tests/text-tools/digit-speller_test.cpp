@@ -29,29 +29,8 @@ const std::string k999Digits = [] {
     return s;
 }();
 
-// One line: an optional minus sign, then digits, at most 999 bytes, with or without its line end. Any
-// correct digit-speller gives these bytes.
-const Case kDigitSpeller[] = {
-    {"600", "600\n", "liu ling ling"},
-    {"-600", "-600\n", "fu liu ling ling"},
-    {"0", "0\n", "ling"},
-    {"-0", "-0\n", "fu ling"},
-    {"leading zeros are spelled", "007\n", "ling ling qi"},
-    {"918", "918\n", "jiu yi ba"},
-    {"-42", "-42\n", "fu si er"},
-    {"every digit", "0123456789\n", "ling yi er san si wu liu qi ba jiu"},
-    {"minus sign alone", "-\n", "fu"},
-    {"empty line", "\n", ""},
-    {"last line without line end", "-7", "fu qi"},
-    {"only the first line is read", "12\n34\n", "yi er"},
-    {"CR LF is one line end", "-42\r\n", "fu si er"},
-    {"number far beyond the Integer range", "-" + k999Digits.substr(0, 300) + "\n",
-     "fu " + spelled(k999Digits.substr(0, 300))},
-    {"999 digits spelled whole", k999Digits + "\n", spelled(k999Digits)},
-};
-
-// This suite's choices for input outside that form. A character that is not a digit has no syllable: it
-// is skipped, and no stray space appears.
+// This suite's choices for input outside the form of conformance/digit-speller.txt. A character that is
+// not a digit has no syllable: it is skipped, and no stray space appears.
 const Case kDigitSpellerOwn[] = {
     {"no line at all", "", ""},
     {"over-long line keeps its first 999 bytes", k999Digits + "123\n45\n", spelled(k999Digits)},
@@ -77,8 +56,8 @@ const Case kDigitSpellerOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("digit-speller", kDigitSpeller);
-TOUR("digit-speller", kDigitSpeller[0]);
+CONFORMANCE("digit-speller");
+TOUR("digit-speller");
 
 TEST(DigitSpeller, OwnChoices) {
     check_cases("digit-speller", kDigitSpellerOwn);

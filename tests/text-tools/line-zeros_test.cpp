@@ -26,23 +26,7 @@ std::string lines(int n, const std::string &line) {
     return s;
 }
 
-// A count of 0 or more, one character, then up to n lines of at most 99 bytes (input that ends before
-// n lines still gets its n lines 0): any correct line-zeros gives these bytes.
-const Case kLineZeros[] = {
-    {"three lines", "3\nhello\n\n123\n", zeros(3)},
-    {"count of 0 writes nothing", "0\nhello\n", ""},
-    {"count then End of input", "2", zeros(2)},
-    {"count and its line end, then End of input", "2\n", zeros(2)},
-    {"space after the count: the rest of its line is the first line", "2 \nx\n", zeros(2)},
-    {"count and text on one line", "1 hello\n", zeros(1)},
-    {"lines after the n-th are ignored", "1\na\nb\nc\n", zeros(1)},
-    {"input ends part way", "5\na\nb\n", zeros(5)},
-    {"last line without line end", "2\na\nb", zeros(2)},
-    {"CR LF after the count is one character", "2\r\na\r\nb\r\n", zeros(2)},
-    {"lines with lone CRs and bytes 128 to 255", "2\na\rb\n\xC4\xE3\n", zeros(2)},
-};
-
-// This suite's choices for input outside that form.
+// This suite's choices for input outside the form of conformance/line-zeros.txt.
 const Case kLineZerosOwn[] = {
     {"negative count", "-3\na\n", ""},
     {"smallest Integer count", "-2147483648\na\n", ""},
@@ -68,46 +52,10 @@ void expect_only_zero_lines(const Outcome &run, bool capped) {
     }
 }
 
-// Exactly `n` lines 0 and a clean end, or a short report: the number of lines written, or the first
-// byte that is not part of a line 0.
-std::string zero_lines_failure(const Outcome &run, long long n) {
-    if (run.status != 0 || !run.err.empty() || run.timed_out || run.output_capped)
-        return describe(run);
-    for (std::size_t i = 0; i < run.out.size(); i++)
-        if (run.out[i] != (i % 2 == 0 ? '0' : '\n'))
-            return "byte " + std::to_string(i) + " of the output is not part of a line 0";
-    if (run.out.size() != static_cast<std::size_t>(2 * n))
-        return std::to_string(run.out.size()) + " bytes written, expected " + std::to_string(n) +
-               " lines 0 (" + std::to_string(2 * n) + " bytes)";
-    return "";
-}
-
-// Large counts, around powers of two from 2^10 to 2^20, with none, some or all of their lines given:
-// the output is exactly n lines 0 each time. Compared by size and content, so a failure stays short.
-std::string large_counts_exact() {
-    std::mt19937 gen(3009);
-    for (int k = 10; k <= 20; k += 2) {
-        for (int delta : {-1, 0, 1}) {
-            const int n = (1 << k) + delta;
-            const int given_choices[] = {0, static_cast<int>(gen() % static_cast<unsigned>(n)), n};
-            for (int given : given_choices) {
-                if (k > 16 && given == n)
-                    continue;  // a million lines in: slow, and the short counts cover the line path
-                const std::string input = std::to_string(n) + "\n" + lines(given, "abc");
-                std::string failure = zero_lines_failure(run_program("line-zeros", input), n);
-                if (!failure.empty())
-                    return "count " + std::to_string(n) + ", " + std::to_string(given) + " lines given: " + failure;
-            }
-        }
-    }
-    return "";
-}
-
 }  // namespace
 
-CONFORMANCE("line-zeros", kLineZeros);
-CONFORMANCE_CHECK("line-zeros", "large counts give exactly n lines 0", large_counts_exact);
-TOUR("line-zeros", kLineZeros[0]);
+CONFORMANCE("line-zeros");
+TOUR("line-zeros");
 
 TEST(LineZeros, OwnChoices) {
     check_cases("line-zeros", kLineZerosOwn);
@@ -169,34 +117,23 @@ TEST(LineZeros, HostileInputs) {
     }
 }
 
-// Gigabytes of output from a few bytes of input: once the output is gone, the program stops, both
-// when it writes the lines still owed at End of input and while lines keep coming.
+// Gigabytes of output from a few bytes of input: once the output is gone, the program stops and says
+// so, both when it writes the lines still owed at End of input and while lines keep coming.
 TEST(LineZeros, StopsWhenOutputIsClosed) {
     Options o;
     o.stdout_closed = true;
     Outcome run = run_program("line-zeros", "2147483647\n", o);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+    EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
 
     Options open_input = o;
     open_input.keep_stdin_open = true;  // more lines could still come: only the failed write ends the run
     open_input.timeout_s = 10.0;
     run = run_program("line-zeros", "2147483647\n" + lines(20000, "x"), open_input);
-    EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
-}
-
-// Typed line by line, each line 0 is on the screen once its line is typed, and not before.
-TEST(LineZeros, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"3\n", ""},
-        {"hello\n", "0\n"},
-        {"\n", "0\n"},
-        {"123\n", "0\n"},
-    };
-    check_answers_at_terminal("line-zeros", steps);
+    EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
 }
 
 // The output is gone and the input stays open with every byte given already read: the answer to the
-// last line is written before the program waits for more, so it sees the failed write and stops
+// last line is written before the program waits for more, so it meets the failed write and stops
 // instead of waiting for a line that never comes.
 TEST(LineZeros, StopsWhenOutputIsClosedBeforeWaiting) {
     Options o;
@@ -206,6 +143,6 @@ TEST(LineZeros, StopsWhenOutputIsClosedBeforeWaiting) {
     for (const std::string &input : {"2147483647\nx\n"s, "2147483647\r\nx\r\ny\r\n"s}) {
         SCOPED_TRACE(visible(input));
         Outcome run = run_program("line-zeros", input, o);
-        EXPECT_TRUE(run.status == 0 && !run.timed_out && run.err.empty()) << describe(run);
+        EXPECT_TRUE(ended_by_write_error("line-zeros", run)) << describe(run);
     }
 }

@@ -12,40 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-// Lines of at most 99 bytes until End of input: any correct max-marker gives these bytes.
-const Case kMaxMarker[] = {
-    {"largest in the middle", "abcdefgfedcba\n", "abcdefg(max)fedcba"},
-    {"all equal", "xxxxx\n", "x(max)x(max)x(max)x(max)x(max)"},
-    {"abc, then zz", "abc\nzz\n", "abc(max)z(max)z(max)"},
-    {"zz, then abc", "zz\nabc\n", "z(max)z(max)abc(max)"},
-    {"Hello World", "Hello World\n", "Hello Wor(max)ld"},
-    {"a b", "a b\n", "a b(max)"},
-    {"largest is the first character", "zabz\n", "z(max)abz(max)"},
-    {"only the largest is marked", "ayyby\n", "ay(max)y(max)by(max)"},
-    {"empty line leaves no trace", "ab\n\ncd\n", "ab(max)cd(max)"},
-    {"only empty lines", "\n\n\n", ""},
-    {"no input at all", "", ""},
-    {"last line without line end", "ab\nba", "ab(max)b(max)a"},
-    {"last line of one byte without line end", "ab\nc", "ab(max)c(max)"},
-    {"only line one byte without line end", "q", "q(max)"},
-    {"space is the largest below 33", " \x01 \n", " (max)\x01 (max)"},
-    {"space beats bytes 128 to 255", "\xFF \xC0\n", "\xFF (max)\xC0"},
-    // Bytes 128 to 255 rank below ASCII; among themselves 128 is the smallest and 255 the largest.
-    {"ASCII beats the bytes of GBK text",
-     "a\xC4\xE3"
-     "b\xBA\xC3\n",
-     "a\xC4\xE3"
-     "b(max)\xBA\xC3"},
-    {"127 beats 128", "\x80\x7F\x80\n", "\x80\x7F(max)\x80"},
-    {"only bytes 128 to 255", "\x80\xFF\xC4\xFF\n", "\x80\xFF(max)\xC4\xFF(max)"},
-    {"128 alone", "\x80\n", "\x80(max)"},
-    {"CR LF is one line end", "ab\r\ncd\r\n", "ab(max)cd(max)"},
-    {"lone CR is a character", "\r\x01\n", "\r(max)\x01"},
-    {"CR just before End of input is a character", "\x01\r", "\x01\r(max)"},
-    {"99 characters handled whole", std::string(98, 'a') + "b\n", std::string(98, 'a') + "b(max)"},
-};
-
-// This suite's choices for input outside that form.
+// This suite's choices for input outside the form of conformance/max-marker.txt.
 const Case kMaxMarkerOwn[] = {
     {"text after a NUL is not seen", "ab\0zz\ncd\n"s, "ab(max)cd(max)"},
     {"over-long line keeps its first 99 bytes, the next line is read normally",
@@ -60,8 +27,8 @@ const Case kMaxMarkerOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("max-marker", kMaxMarker);
-TOUR("max-marker", kMaxMarker[0]);
+CONFORMANCE("max-marker");
+TOUR("max-marker");
 
 TEST(MaxMarker, OwnChoices) {
     check_cases("max-marker", kMaxMarkerOwn);
@@ -122,12 +89,3 @@ TEST(MaxMarker, HostileInputs) {
     check_survives("max-marker", own);
 }
 
-// Typed line by line, each marked line is on the screen before the next line is typed.
-TEST(MaxMarker, AnswersAtTerminal) {
-    const Typed steps[] = {
-        {"abc\n", "abc(max)"},
-        {"zz\n", "z(max)z(max)"},
-        {"Hello World\n", "Hello Wor(max)ld"},
-    };
-    check_answers_at_terminal("max-marker", steps);
-}

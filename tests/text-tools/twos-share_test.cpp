@@ -12,37 +12,10 @@ namespace {
 
 const std::string k51Twos(51, '2');
 
-// One token: an optional minus sign and 1 to 50 digits (51 without the sign), its value within the
-// Integer range wherever its parity counts. Any correct twos-share gives these bytes.
-const Case kTwosShare[] = {
-    {"123", "123\n", "33.33%"},
-    {"-123", "-123\n", "50.00%"},
-    {"12", "12\n", "100.00%"},
-    {"-12", "-12\n", "150.00%"},
-    {"22", "22\n", "200.00%"},
-    {"-222", "-222\n", "300.00%"},
-    {"2", "2\n", "200.00%"},
-    {"7", "7\n", "0.00%"},
-    {"0", "0\n", "0.00%"},
-    {"-0", "-0\n", "0.00%"},
-    {"leading zeros are digits", "002\n", "66.67%"},
-    {"negative odd", "-21\n", "75.00%"},
-    {"even, rounded up", "122\n", "133.33%"},
-    {"no 2 at all, negative and even", "-1358\n", "0.00%"},
-    {"no line end after the token", "12", "100.00%"},
-    {"leading white space is skipped", " \t\n\n  12\n", "100.00%"},
-    {"only the first token is read", "12 7\n", "100.00%"},
-    {"CR LF ends the token", "-12\r\n", "150.00%"},
-    {"largest Integer, odd", "2147483647\n", "10.00%"},
-    {"smallest Integer, even", "-2147483648\n", "30.00%"},
-    // Without a 2 the share is 0 whatever the parity, so even a value beyond the Integer range has one answer.
-    {"51 digits without a 2", std::string(51, '9') + "\n", "0.00%"},
-    {"minus and 50 digits without a 2", "-" + std::string(50, '8') + "\n", "0.00%"},
-};
-
-// This suite's choices. Evenness comes from the last digit, so values beyond the Integer range keep their
-// parity; a token without digits has no share of twos (0.00%, never a division by zero); any other
-// character counts as a digit that is not 2, and evenness is that of the leading number.
+// This suite's choices for input outside the form of conformance/twos-share.txt. Evenness comes from the
+// last digit, so values beyond the Integer range keep their parity; a token without digits has no share
+// of twos (0.00%, never a division by zero); any other character counts as a digit that is not 2, and
+// evenness is that of the leading number.
 const Case kTwosShareOwn[] = {
     {"51 digits, even", k51Twos + "\n", "200.00%"},
     {"51 digits, odd", std::string(50, '2') + "1\n", "98.04%"},
@@ -72,8 +45,8 @@ const Case kTwosShareOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("twos-share", kTwosShare);
-TOUR("twos-share", kTwosShare[0]);
+CONFORMANCE("twos-share");
+TOUR("twos-share");
 
 TEST(TwosShare, OwnChoices) {
     check_cases("twos-share", kTwosShareOwn);

@@ -1,4 +1,5 @@
 // case-swap: reads one line and writes it back with the case of every ASCII letter swapped.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,11 @@ int main() {
             a[i] = static_cast<char>(a[i] + 32);
     }
     std::printf("%s\n", a);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "case-swap: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // digit-check: reads a decimal integer as one line and tells whether the sum of its digits divides it.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +41,11 @@ int main() {
         std::printf("Yes");
     else
         std::printf("No");
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "digit-check: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // digit-speller: reads a decimal integer as one line and spells it digit by digit in syllables.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +29,11 @@ int main() {
         else
             std::printf(" %s", num[n[i] - '0']);
         first = false;
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "digit-speller: write error: %s\n", std::strerror(errno));
+        return 1;
     }
     return 0;
 }

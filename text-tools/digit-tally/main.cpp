@@ -1,4 +1,5 @@
 // digit-tally: reads one line and prints how often each decimal digit occurs in it.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,11 @@ int main() {
     for (int i = 0; i <= 9; i++)
         if (num_[i] != 0)
             std::printf("%d:%d\n", i, num_[i]);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "digit-tally: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

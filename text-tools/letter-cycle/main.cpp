@@ -1,4 +1,5 @@
 // letter-cycle: reads one line and deals its letters K, M, S, W back out in passes, in uppercase.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +41,11 @@ int main() {
             std::putchar('W');
             num4--;
         }
+    }
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "letter-cycle: write error: %s\n", std::strerror(errno));
+        return 1;
     }
     return 0;
 }

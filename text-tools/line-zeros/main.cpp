@@ -1,6 +1,8 @@
 // line-zeros: reads a count n and then n lines, answering each line with a line holding 0.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
@@ -10,31 +12,21 @@ static bool read_line(char *buf, int cap);
 static int read_char();
 template <typename... Values>
 static void print(const char *format, Values... values);
-static bool output_failed();
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
-
-// Writes the line 0 for each of the n lines still owed once the input has ended. Every further line
-// read would find nothing, so none is tried: the bytes are the same as reading each line and answering
-// it. n may be close to 2^31 (over 4 GB), so this stops as soon as the output is gone.
-static void write_owed_zeros(int n) {
-    for (; n > 0 && !output_failed(); n--)
-        print("%d\n", 0);
-}
 
 int main() {
     int n = 0;
     read_int(n);  // a count that is not a number leaves n at 0: no line is processed
     read_char();  // the one character after the count, normally its line end
     char a[100];
-    // A negative count, like 0, processes no line.
-    while (n > 0 && !output_failed()) {
-        if (!read_line(a, sizeof a))
-            break;
+    // A negative count, like 0, processes no line. Once the input has ended, every line still owed is
+    // answered all the same: its read finds nothing at once.
+    while (n > 0) {
         n--;
+        read_line(a, sizeof a);
         print("%d\n", 0);
     }
-    write_owed_zeros(n);
     flush_out();
     return 0;
 }
@@ -46,30 +38,42 @@ int main() {
 // is typed, while into a file or a pipe the output leaves in full blocks.
 static char in_block[1 << 16], out_block[1 << 16];
 static int in_len = 0, in_at = 0, out_len = 0;
-static bool in_ended = false, out_failed = false;
+static bool in_ended = false;
 
-// Writes out the output block. After a failed write (nobody reads any more) nothing more is written.
+// Ends the program because its output could not be written (no space left, an I/O error, a reader that
+// has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
+// and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
+// is the one it was started by, as the C library keeps it; where none is kept, the line names no program.
+static void exit_on_write_error() {
+    const char *reason = std::strerror(errno);
+#ifdef __GLIBC__
+    std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+#else
+    std::fprintf(stderr, "write error: %s\n", reason);
+#endif
+    std::exit(1);
+}
+
+// Writes out the output block; a write that fails ends the program.
 static void flush_out() {
-    for (int done = 0; done < out_len && !out_failed;) {
+    for (int done = 0; done < out_len;) {
         ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
             done += static_cast<int>(w);
         else if (errno != EINTR)
-            out_failed = true;
+            exit_on_write_error();
     }
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end). Once nobody reads
-// the output, the input counts as ended too: nothing read from then on could be answered.
+// The next input byte, left in place; EOF at the end of input (which stays the end).
 static int peek_byte() {
     if (in_at == in_len && !in_ended) {
         flush_out();
-        ssize_t r = 0;
-        if (!out_failed)
-            do
-                r = read(0, in_block, sizeof in_block);
-            while (r < 0 && errno == EINTR);
+        ssize_t r;
+        do
+            r = read(0, in_block, sizeof in_block);
+        while (r < 0 && errno == EINTR);
         in_ended = r <= 0;
         in_len = r > 0 ? static_cast<int>(r) : 0;
         in_at = 0;
@@ -169,9 +173,6 @@ static void print(const char *format, Values... values) {
             put_byte(*f);
     }
 }
-
-// Whether a write has failed: nobody reads the output any more, and nothing more will be written.
-static bool output_failed() { return out_failed; }
 
 // ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
 

@@ -1,4 +1,5 @@
 // twos-share: reads a decimal integer as one token and prints the share of its digits that are 2.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +42,11 @@ int main() {
     if (len > 0)
         re = static_cast<double>(num_2) / len * n1 * n2 * 100.0;
     std::printf("%.2f%%", re);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "twos-share: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // word-capitals: reads one line and writes it back with each word's first lowercase letter capitalised.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,11 @@ int main() {
         if (a[i] == ' ' && a[i + 1] >= 'a' && a[i + 1] <= 'z')
             a[i + 1] = static_cast<char>(a[i + 1] - 32);
     std::printf("%s\n", a);
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        std::fprintf(stderr, "word-capitals: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
     return 0;
 }
 

@@ -24,28 +24,9 @@ Options files() {
     return o;
 }
 
-// Tokens of at most 9 characters whose partners fit in 9 characters, any white space between them.
-const Case kParityFile[] = {
-    {"final line end", "1 2 3 4\n", "2 1 4 3 "},
-    {"no final line end", "1 2 3 4", "2 1 4 3 "},
-    {"three lines", "10\n7\n-3\n", "9 8 -2 "},
-    {"zero and negatives", "0 -1 -2", "-1 0 -3 "},
-    {"empty file", "", ""},
-    {"only white space", " \n\t\n  ", ""},
-    {"leading zeros", "007", "8 "},
-    {"digits then letters", "12abc", "11 "},
-    {"no digits gives 0", "abc - + -x", "-1 -1 -1 -1 "},
-    {"explicit plus sign and minus zero", "+5 -0 +-3", "6 -1 -1 "},
-    {"every white space separates", "1\t2\v3\f4\r5\r\n6", "2 1 4 3 6 5 "},
-    {"nine-digit tokens", "123456789 999999998 -99999999 -99999998",
-     "123456790 999999997 -99999998 -99999999 "},
-    {"digits after a letter do not count", "x12 1x2 -1-1", "-1 2 0 "},
-    {"the characters beside the digits end the number", "1/ 2: /5 :5 9/9 8:8", "2 1 -1 -1 10 7 "},
-};
-
-// Over-long tokens, values beyond the Integer range and NUL bytes. This suite's choices: a token is one
-// number however long it is, a value beyond 32 bits saturates, and a partner outside the 32-bit range
-// is written in full rather than wrapped or cut.
+// Over-long tokens, values beyond the Integer range and NUL bytes, outside the form of conformance/parity-
+// file.txt. This suite's choices: a token is one number however long it is, a value beyond 32 bits
+// saturates, and a partner outside the 32-bit range is written in full rather than wrapped or cut.
 const Case kParityFileOwn[] = {
     {"NUL byte ends the number but not the token", "13\0x 2"s, "14 1 "},
     {"nine 9s: partner needs ten characters", "999999999", "1000000000 "},
@@ -59,6 +40,15 @@ const Case kParityFileOwn[] = {
     {"saturation starts just past the largest Integer", "21474836470 2147483646 -21474836470",
      "2147483648 2147483645 -2147483649 "},
 };
+
+// The rows of conformance/parity-file.txt that give int.txt: its content, and newint.txt's afterwards.
+std::vector<Case> int_txt_rows() {
+    std::vector<Case> rows;
+    for (const ConformanceRow &row : conformance_rows("parity-file"))
+        if (row.files.count("int.txt") != 0)
+            rows.push_back({row.name, row.files.at("int.txt"), row.after.at("newint.txt").value_or("")});
+    return rows;
+}
 
 // Runs parity-file with the given int.txt and an optional earlier newint.txt.
 Outcome run_with(const std::string &int_txt, const std::string *old_newint = nullptr) {
@@ -151,16 +141,8 @@ std::vector<Case> random_files() {
 
 }  // namespace
 
-CONFORMANCE("parity-file", kParityFile, files());
-
-// The tour shows the worked example: stdout stays empty and newint.txt is shown afterwards.
-Options tour_files() {
-    Options o;
-    o.files["int.txt"] = "1 2 3 4\n";
-    return o;
-}
-
-TOUR("parity-file", Case{"1 2 3 4 with a final line end", "", ""}, tour_files());
+CONFORMANCE("parity-file");
+TOUR("parity-file");
 
 TEST(ParityFile, OwnChoices) {
     check_cases("parity-file", kParityFileOwn, files());
@@ -168,13 +150,13 @@ TEST(ParityFile, OwnChoices) {
 
 TEST(ParityFile, MatchesLiteral) {
     check_file_matches_literal(random_files());
-    check_file_matches_literal(kParityFile);
+    check_file_matches_literal(int_txt_rows());
 }
 
 // int.txt is only read.
 TEST(ParityFile, InputFileLeftAsItWas) {
-    for (std::span<const Case> table :
-         {std::span<const Case>(kParityFile), std::span<const Case>(kParityFileOwn)})
+    const std::vector<Case> rows = int_txt_rows();
+    for (std::span<const Case> table : {std::span<const Case>(rows), std::span<const Case>(kParityFileOwn)})
         for (const Case &c : table) {
             SCOPED_TRACE(c.name);
             EXPECT_EQ(run_with(c.input).files["int.txt"], c.input);
@@ -196,20 +178,6 @@ TEST(ParityFile, EarlierNewintIsReplaced) {
     EXPECT_EQ(run.files["newint.txt"], "6 ");
 }
 
-TEST(ParityFile, MissingInputFile) {
-    Outcome absent = run_program("parity-file", "");
-    EXPECT_EQ(absent.out, "error");
-    EXPECT_EQ(absent.status, 0);
-    EXPECT_TRUE(absent.err.empty()) << describe(absent);
-    EXPECT_EQ(absent.files.count("newint.txt"), 0u) << "newint.txt must not be created";
-
-    Options o;
-    o.files["newint.txt"] = "1 2 3\n";
-    Outcome kept = run_program("parity-file", "", o);
-    EXPECT_EQ(kept.out, "error");
-    EXPECT_EQ(kept.files["newint.txt"], "1 2 3\n") << "newint.txt must not be changed";
-}
-
 // A directory named int.txt opens but cannot be read: it counts as a missing input file.
 TEST(ParityFile, UnreadableInputFile) {
     Outcome run = run_prepared("", [](const std::string &dir) {
@@ -221,7 +189,8 @@ TEST(ParityFile, UnreadableInputFile) {
     EXPECT_EQ(run.files["newint.txt"], "keep") << "newint.txt must not be changed";
 }
 
-// Failures to write newint.txt are reported on stderr; the program still ends normally.
+// A newint.txt that cannot be opened for writing, or written, is a write error: one line on stderr and
+// exit status 1, nothing on stdout.
 TEST(ParityFile, OutputCannotBeWritten) {
     struct Row {
         const char *name;
@@ -231,15 +200,15 @@ TEST(ParityFile, OutputCannotBeWritten) {
     const Row rows[] = {
         {"newint.txt is a directory",
          [](const std::string &dir) { std::filesystem::create_directory(dir + "/newint.txt"); },
-         "parity-file: cannot open newint.txt for writing: Is a directory\n"},
+         "parity-file: write error: newint.txt: Is a directory\n"},
         {"the disk is full",
          [](const std::string &dir) { std::filesystem::create_symlink("/dev/full", dir + "/newint.txt"); },
-         "parity-file: writing newint.txt failed: No space left on device\n"},
+         "parity-file: write error: No space left on device\n"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Outcome run = run_prepared("1 2\n", row.prepare);
-        EXPECT_TRUE(run.status == 0 && run.signal == 0 && !run.timed_out) << describe(run);
+        EXPECT_TRUE(run.status == 1 && run.signal == 0 && !run.timed_out) << describe(run);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, row.message);
     }

@@ -5,19 +5,8 @@
 
 #include <string>
 
-namespace {
-
-// Whatever standard input holds, the output is empty.
-const Case kIdle[] = {
-    {"no input, no output", "", ""},
-    {"some lines", "some input\n42\n", ""},
-    {"a megabyte without line ends", std::string(1 << 20, 'x'), ""},
-};
-
-}  // namespace
-
-CONFORMANCE("idle", kIdle);
-TOUR("idle", kIdle[0]);
+CONFORMANCE("idle");
+TOUR("idle");
 
 // Every hostile input has an empty expected output, which is exactly what idle must print.
 TEST(Idle, PrintsNothing) {

@@ -44,14 +44,6 @@ std::string gbk_rows(std::span<const Case> utf8_rows, std::vector<Case> &out) {
     return "";
 }
 
-// Every line end made CR LF.
-std::string crlf(const std::string &s) {
-    std::string r;
-    for (char c : s)
-        r += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return r;
-}
-
 const std::string kAskClass = "请输入班级总人数：";
 const std::string kAskSubjects = "请输入学科总数：";
 
@@ -87,63 +79,7 @@ std::string prompts(const std::vector<std::string> &subjects, const std::vector<
     return p;
 }
 
-// Every prompt and heading appears here written out in full, so this row alone checks all their bytes.
-const std::string kWorkedOutput =
-    "请输入班级总人数：请输入学科总数：请输入第1科学科名称:请输入第2科学科名称:"
-    "请输入第1个学生姓名：请输入Li同学math学科成绩：请输入Li同学art学科成绩："
-    "请输入第2个学生姓名：请输入Wang同学math学科成绩：请输入Wang同学art学科成绩："
-    "请输入第3个学生姓名：请输入Zhao同学math学科成绩：请输入Zhao同学art学科成绩："
-    "姓名\tmath\tart\t总分\n"
-    "Wang\t95\t85\t180\t\n"
-    "Li\t80\t90\t170\t\n"
-    "Zhao\t90\t80\t170\t\n";
-
-// The tour's example, one subject and one student. The tour is registered while the test binary starts,
-// before any conversion may run, so its expected bytes are written out in GBK here; the conformance check
-// holds them against the converter's.
-const std::string kTourInput = "1 1 math Li 90\n";
-const std::string kTourOutput = prompts({"math"}, {"Li"}) + header({"math"}) + "Li\t90\t90\t\n";
-const std::string kTourGbk =
-    "\xc7\xeb\xca\xe4\xc8\xeb\xb0\xe0\xbc\xb6\xd7\xdc\xc8\xcb\xca\xfd\xa3\xba"  // 请输入班级总人数：
-    "\xc7\xeb\xca\xe4\xc8\xeb\xd1\xa7\xbf\xc6\xd7\xdc\xca\xfd\xa3\xba"          // 请输入学科总数：
-    "\xc7\xeb\xca\xe4\xc8\xeb\xb5\xda"
-    "1\xbf\xc6\xd1\xa7\xbf\xc6\xc3\xfb\xb3\xc6:"  // 请输入第1科学科名称:
-    "\xc7\xeb\xca\xe4\xc8\xeb\xb5\xda"
-    "1\xb8\xf6\xd1\xa7\xc9\xfa\xd0\xd5\xc3\xfb\xa3\xba"  // 请输入第1个学生姓名：
-    "\xc7\xeb\xca\xe4\xc8\xebLi\xcd\xac\xd1\xa7math\xd1\xa7\xbf\xc6\xb3\xc9\xbc\xa8\xa3\xba"  // 请输入Li同学math学科成绩：
-    "\xd0\xd5\xc3\xfb\tmath\t\xd7\xdc\xb7\xd6\n"  // 姓名\tmath\t总分\n
-    "Li\t90\t90\t\n";
-
-const std::vector<std::string> kABC = {"A", "B", "C"};
 const std::string k39(39, 'n');
-
-// Input of the defined form: the expected bytes are UTF-8 here and GBK when a test runs.
-const Case kScoreSheet[] = {
-    {"worked example: every prompt and heading, ties keep input order",
-     "3\n2\nmath\nart\nLi\n80\n90\nWang\n95\n85\nZhao\n90\n80\n", kWorkedOutput},
-    {"one subject, one student", kTourInput, kTourOutput},
-    {"class 0 and subjects 0: the header alone", "0 0\n", kAskClass + kAskSubjects + "姓名\t总分\n"},
-    {"class 0 still asks for the subjects", "0 2 math art\n",
-     prompts({"math", "art"}, {}) + header({"math", "art"})},
-    {"negative class size asks for no students", "-3 2 math art\n",
-     prompts({"math", "art"}, {}) + header({"math", "art"})},
-    {"no subjects: names only, totals 0, input order", "3 0 A B C\n",
-     prompts({}, kABC) + header({}) + "A\t0\t\nB\t0\t\nC\t0\t\n"},
-    {"one student", "1 2 m a Solo 7 -2\n",
-     prompts({"m", "a"}, {"Solo"}) + header({"m", "a"}) + "Solo\t7\t-2\t5\t\n"},
-    {"ascending totals come out reversed", "3 1 s A 1 B 2 C 3\n",
-     prompts({"s"}, kABC) + header({"s"}) + "C\t3\t3\t\nB\t2\t2\t\nA\t1\t1\t\n"},
-    {"descending totals are not moved", "3 1 s A 3 B 2 C 1\n",
-     prompts({"s"}, kABC) + header({"s"}) + "A\t3\t3\t\nB\t2\t2\t\nC\t1\t1\t\n"},
-    {"scores move with their student", "3 2 x y A 1 1 B 9 0 C 0 5\n",
-     prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t9\t0\t9\t\nC\t0\t5\t5\t\nA\t1\t1\t2\t\n"},
-    {"negative scores rank lower", "3 2 x y A -5 1 B 0 0 C 3 -10\n",
-     prompts({"x", "y"}, kABC) + header({"x", "y"}) + "B\t0\t0\t0\t\nA\t-5\t1\t-4\t\nC\t3\t-10\t-7\t\n"},
-    {"names of 39 bytes are kept whole", "1 1 " + k39 + " " + k39 + " 4\n",
-     prompts({k39}, {k39}) + header({k39}) + k39 + "\t4\t4\t\n"},
-    {"tokens may be split over any white space", "2\t1\n\ns\n\nA  1\n\tB\n2",
-     prompts({"s"}, {"A", "B"}) + header({"s"}) + "B\t2\t2\t\nA\t1\t1\t\n"},
-};
 
 // Input outside the defined form: counts beyond the tables, tokens that are not numbers, input that ends
 // early, names longer than a row, totals beyond the Integer range. This suite's choices: counts are cut
@@ -232,41 +168,10 @@ Case class_cut_short(int last) {
             asked + header(subjects) + rows};
 }
 
-// Runs every row as given and again with every line end made CR LF; returns the first failure or "".
-std::string rows_failure(std::span<const Case> rows) {
-    for (const Case &row : rows) {
-        std::string failure = row_failure("score-sheet", row);
-        if (failure.empty())
-            failure = row_failure("score-sheet",
-                                  Case{row.name + " (CR LF line ends)", crlf(row.input), row.expected});
-        if (!failure.empty())
-            return failure;
-    }
-    return "";
-}
-
-// The conformance table and a full class, in GBK. The expected bytes come from the converter, which is
-// only asked once a test runs, so the table is registered as a check rather than as data; without the
-// converter this is the one test that fails, and says why.
-std::string conformance() {
-    const Case full[] = {full_class(100)};
-    std::vector<Case> rows;
-    std::string error = gbk_rows(kScoreSheet, rows);
-    if (error.empty())
-        error = gbk_rows(full, rows);
-    if (!error.empty())
-        return error;
-    std::string tour;
-    if (to_gbk(kTourOutput, tour) == "" && tour != kTourGbk)
-        return "the tour's GBK bytes are not the converter's:\n" + visible(kTourGbk) + "converter:\n" +
-               visible(tour);
-    return rows_failure(rows);
-}
-
 }  // namespace
 
-CONFORMANCE_CHECK("score-sheet", "table", conformance);
-TOUR("score-sheet", Case{"one subject, one student", kTourInput, kTourGbk});
+CONFORMANCE("score-sheet");
+TOUR("score-sheet", "one subject, one student");
 
 TEST(ScoreSheet, OwnChoices) {
     // A class size above 100 is cut to the 100 the tables hold.
@@ -276,13 +181,12 @@ TEST(ScoreSheet, OwnChoices) {
     std::string error = gbk_rows(kScoreSheetOwn, rows);
     if (error.empty())
         error = gbk_rows(classes, rows);
-    if (!error.empty())
-        GTEST_SKIP() << error << " (Conformance.score_sheet fails for the same reason)";
+    ASSERT_TRUE(error.empty()) << error;
     check_cases("score-sheet", rows);
     // Every row again with CR LF line ends: a CR is white space to every read, so nothing changes.
     for (Case &row : rows) {
         row.name += " (CR LF line ends)";
-        row.input = crlf(row.input);
+        row.input = lf_to_crlf(row.input);
     }
     check_cases("score-sheet", rows);
 }
@@ -298,27 +202,4 @@ TEST(ScoreSheet, HostileInput) {
         {"bytes 128 to 255 in names", "1 1 \xB5\xDA\xFF \x80\xA3 3\n", ""},
     };
     check_survives("score-sheet", own);
-}
-
-// At a terminal each prompt is on the screen before its answer is typed, and the table follows the last
-// score at once, before the input ends.
-TEST(ScoreSheet, AnswersAtTerminal) {
-    const Typed typed[] = {
-        {"", kAskClass},
-        {"2\n", kAskSubjects},
-        {"1\n", ask_subject(1)},
-        {"math\n", ask_name(1)},
-        {"Li\n", ask_score("Li", "math")},
-        {"80\n", ask_name(2)},
-        {"Wang\n", ask_score("Wang", "math")},
-        {"95\n", header({"math"}) + "Wang\t95\t95\t\nLi\t80\t80\t\n"},
-    };
-    std::vector<Typed> steps;
-    for (const Typed &step : typed) {
-        steps.push_back({step.keys, ""});
-        std::string error = to_gbk(step.answer, steps.back().answer);
-        if (!error.empty())
-            GTEST_SKIP() << error << " (Conformance.score_sheet fails for the same reason)";
-    }
-    check_answers_at_terminal("score-sheet", steps);
 }

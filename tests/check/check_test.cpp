@@ -1,0 +1,157 @@
+// tools/check against planted implementations: small Python programs, each wrong (or slow) in the way
+// implementations in other languages go wrong, must get the verdict that names their fault.
+#include "harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A Python program that swaps the case of its line's letters after decoding it as UTF-8: é becomes É.
+const char *const kCaseSwapDecoding = R"(#!/usr/bin/env python3
+import sys
+line = sys.stdin.buffer.readline()
+line = line[:-2] if line.endswith(b"\r\n") else line[:-1] if line.endswith(b"\n") else line
+text = line.split(b"\0")[0][:99].decode("utf-8", "surrogateescape")
+sys.stdout.buffer.write(text.swapcase().encode("utf-8", "surrogateescape") + b"\n")
+)";
+
+// Right answers, but the whole input is read before the first one is written.
+const char *const kCubeDigitsBuffering = R"(#!/usr/bin/env python3
+import math, sys
+numbers = [int(t) for t in sys.stdin.read().split()]
+for m, n in zip(numbers[0::2], numbers[1::2]):
+    found = [str(i) for i in range(m, n + 1)
+             if int(i / 100) ** 3 + int(math.fmod(int(i / 10), 10)) ** 3 + int(math.fmod(i, 10)) ** 3 == i]
+    sys.stdout.write((" ".join(found) if found else "no") + "\n")
+)";
+
+// The obvious loop: right, and far too slow for the largest N.
+const char *const kMinGrowthObvious = R"(#!/usr/bin/env python3
+import sys
+N, K = map(int, sys.stdin.read().split()[:2])
+n = 1
+for _ in range(N):
+    n = min(n + n, n + K)
+print(n)
+)";
+
+// Right output, then exit status 3.
+const char *const kTemperatureExit3 = R"(#!/usr/bin/env python3
+import sys
+f = int(sys.stdin.read().split()[0])
+print("Celsius = %d" % int(5 * (f - 32) / 9))
+sys.exit(3)
+)";
+
+// Killed by a signal before it writes anything.
+const char *const kOddOneOutCrash = R"(#!/usr/bin/env python3
+import os, signal
+os.kill(os.getpid(), signal.SIGSEGV)
+)";
+
+// A correct program, run through a command pattern rather than from a directory of executables.
+const char *const kRemainderSigns = R"(print("negative: -1")
+print("positive: 4")
+)";
+
+// The planted programs in a fresh directory, removed again at the end.
+struct Planted {
+    std::filesystem::path dir;
+
+    Planted() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "check-planted-XXXXXX").string();
+        dir = mkdtemp(tmpl.data()) != nullptr ? tmpl : "";
+        std::filesystem::create_directories(dir / "bin");
+        std::filesystem::create_directories(dir / "impl");
+        write("bin/case-swap", kCaseSwapDecoding);
+        write("bin/cube-digits", kCubeDigitsBuffering);
+        write("bin/min-growth", kMinGrowthObvious);
+        write("bin/temperature", kTemperatureExit3);
+        write("bin/odd-one-out", kOddOneOutCrash);
+        write("impl/remainder-signs.py", kRemainderSigns);
+    }
+    ~Planted() {
+        std::filesystem::remove_all(dir);
+    }
+
+    void write(const std::string &name, const char *text) {
+        std::ofstream(dir / name) << text;
+        std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+
+    // tools/check with `args`, started in the planted directory (through a shell, so that arguments pass).
+    Outcome check(const std::string &args) {
+        const std::string script = (dir / "run-check").string();
+        std::ofstream(script) << "#!/bin/sh\ncd '" << dir.string() << "' && exec '" << SOURCE_DIR
+                              << "/tools/check' " << args << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+        Options o;
+        o.timeout_s = 240;
+        return run_executable(script, "", o);
+    }
+};
+
+}  // namespace
+
+// Every verdict: wrong output, answers only at end of input, wrong exit, killed by a signal, and too
+// slow where a faster algorithm is needed, which fails nothing unless --strict-time asks it to.
+TEST(Check, PlantedFaultsGetTheirVerdicts) {
+    Planted planted;
+    Outcome run = planted.check("bin --only case-swap,cube-digits,min-growth,temperature,odd-one-out "
+                                "--timeout 3 --wait 2 --junit report.xml");
+    EXPECT_EQ(run.status, 1) << describe(run) << "\n" << run.out;
+    const std::string expected[] = {
+        "WRONG     case-swap",
+        "UTF-8 text: only the ASCII letters change: wrong output: first difference at byte 5",
+        "WRONG     cube-digits",
+        "answers only at end of input: after step 1 the answer shows only once the input ends",
+        "TOO SLOW  min-growth",
+        "largest N with K = 0: too slow: over the 3 s limit (this row needs a faster algorithm",
+        "WRONG     odd-one-out",
+        "wrong exit: killed by SIGSEGV",
+        "WRONG     temperature",
+        "wrong exit: exit status 3",
+        "min-growth is too slow only where a faster algorithm is needed: not counted as failing",
+        "5 programs: 0 passed, 4 wrong, 1 too slow, 0 missing",
+    };
+    for (const std::string &line : expected)
+        EXPECT_NE(run.out.find(line), std::string::npos) << "no line\n" << line << "\nin\n" << run.out;
+    std::ifstream report(planted.dir / "report.xml");
+    const std::string xml((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("<testcase classname=\"case-swap\" name=\"UTF-8 text: only the ASCII letters change\">"
+                       "<failure"),
+              std::string::npos)
+        << xml.substr(0, 2000);
+    EXPECT_NE(xml.find("name=\"largest N with K = 0\"><skipped"), std::string::npos) << xml.substr(0, 2000);
+}
+
+// Too slow alone passes the check; with --strict-time it fails it.
+TEST(Check, TooSlowFailsOnlyWhenAsked) {
+    Planted planted;
+    Outcome lenient = planted.check("bin --only min-growth --timeout 3");
+    EXPECT_EQ(lenient.status, 0) << lenient.out;
+    EXPECT_NE(lenient.out.find("1 programs: 0 passed, 0 wrong, 1 too slow, 0 missing"), std::string::npos)
+        << lenient.out;
+    Outcome strict = planted.check("bin --only min-growth --timeout 3 --strict-time");
+    EXPECT_EQ(strict.status, 1) << strict.out;
+}
+
+// A command pattern with a path relative to where the check starts; a program it does not find counts
+// as missing, and only --all makes a missing program fail the check.
+TEST(Check, CommandPattern) {
+    Planted planted;
+    Outcome run = planted.check("--run 'python3 impl/{}.py' --only remainder-signs,idle --tap -");
+    EXPECT_EQ(run.status, 0) << describe(run) << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find("ok 3 - idle # SKIP missing"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ok 1 - remainder-signs: no input"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("2 programs: 1 passed, 0 wrong, 0 too slow, 1 missing"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(planted.check("--run 'python3 impl/{}.py' --only remainder-signs,idle --all").status, 1);
+}
