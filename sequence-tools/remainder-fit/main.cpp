@@ -44,11 +44,21 @@ static bool in_ended = false;
 // Ends the program because its output could not be written (no space left, an I/O error, a reader that
 // has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
 // and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
-// is the one it was started by, as the C library keeps it; where none is kept, the line names no program.
+// is the one it was started by, as the C library keeps it; on Windows, the name of its .exe file without
+// the directory and the ".exe"; where neither is known, the line names no program.
 static void exit_on_write_error() {
     const char *reason = std::strerror(errno);
 #ifdef __GLIBC__
     std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+#elif defined _WIN32
+    const char *name = _pgmptr;
+    for (const char *p = _pgmptr; *p != '\0'; p++)
+        if (*p == '\\' || *p == '/')
+            name = p + 1;
+    std::size_t len = std::strlen(name);
+    if (len > 4 && _stricmp(name + len - 4, ".exe") == 0)
+        len -= 4;
+    std::fprintf(stderr, "%.*s: write error: %s\n", static_cast<int>(len), name, reason);
 #else
     std::fprintf(stderr, "write error: %s\n", reason);
 #endif
