@@ -155,3 +155,100 @@ TEST(Check, CommandPattern) {
         << run.err;
     EXPECT_EQ(planted.check("--run 'python3 impl/{}.py' --only remainder-signs,idle --all").status, 1);
 }
+
+namespace {
+
+// case-swap as a Windows build might write it: the swapped line and a line end, then the line `end`,
+// which makes what goes out of `text`.
+std::string windows_case_swap(const char *end) {
+    return std::string(R"(#!/usr/bin/env python3
+import re, sys
+line = sys.stdin.buffer.readline()
+line = line[:-2] if line.endswith(b"\r\n") else line[:-1] if line.endswith(b"\n") else line
+text = line[:99].swapcase() + b"\n"
+)") + end + "\nsys.stdout.buffer.write(text)\n";
+}
+
+struct WindowsOutput {
+    const char *name;
+    const char *end;       // the line that makes the output from `text`
+    const char *flags;     // the check's flags beside --only case-swap
+    int status;            // the check's exit status
+    const char *verdict;   // a line of the check's report
+};
+
+const WindowsOutput kWindowsOutputs[] = {
+    {"each LF as CR LF", R"(text = text.replace(b"\n", b"\r\n"))", "--crlf-output", 0,
+     "1 programs: 1 passed"},
+    {"CR LF where LF is written", R"(text = text.replace(b"\n", b"\r\n"))", "", 1,
+     "row 1, mixed line: wrong output: first difference at byte 16"},
+    {"a bare LF", "pass  # the line end left as it is", "--crlf-output", 1,
+     "row 1, mixed line: wrong output: first difference at byte 16"},
+    {"an extra CR", R"(text = text.replace(b"\n", b"\r\n").replace(b"\n", b"\r\n"))", "--crlf-output", 1,
+     "row 1, mixed line: wrong output: first difference at byte 17"},
+    {"a missing CR", R"(text = re.sub(rb"(?<!\r)\n", b"\r\n", text))", "--crlf-output", 1,
+     "row 13, CR just before End of input is an ordinary byte: wrong output: first difference at byte 4"},
+};
+
+}  // namespace
+
+// With --crlf-output each LF of the expected output must come as CR LF, and nothing else passes: not a
+// bare LF, not an extra CR, not a CR too few (a CR that the line held, taken for the line end's).
+TEST(Check, CrlfOutputAcceptsExactlyEachLfAsCrLf) {
+    Planted planted;
+    for (const WindowsOutput &w : kWindowsOutputs) {
+        SCOPED_TRACE(w.name);
+        std::filesystem::remove_all(planted.dir / "win");
+        std::filesystem::create_directories(planted.dir / "win");
+        planted.write("win/case-swap", windows_case_swap(w.end).c_str());
+        Outcome run = planted.check(std::string("win --only case-swap ") + w.flags);
+        EXPECT_EQ(run.status, w.status) << run.out;
+        EXPECT_NE(run.out.find(w.verdict), std::string::npos) << "no line\n" << w.verdict << "\nin\n" << run.out;
+    }
+}
+
+namespace {
+
+// random-ten writing CR LF, its series from the generator that `srand` and `rand` define.
+std::string windows_random_ten(const char *generator) {
+    return std::string(R"(#!/usr/bin/env python3
+import ctypes, ctypes.util, sys, time
+)") + generator + R"(
+srand(int(time.time()))
+sys.stdout.buffer.write(b"".join(b"%d\r\n" % (rand() % 100 + 1) for _ in range(10)))
+)";
+}
+
+// Windows' C library generator, and the one of the C library here.
+const char *const kWindowsRand = R"(state = 0
+def srand(seed):
+    global state
+    state = seed & 0xFFFFFFFF
+def rand():
+    global state
+    state = (state * 214013 + 2531011) & 0xFFFFFFFF
+    return state >> 16 & 0x7FFF)";
+const char *const kHostRand = R"(libc = ctypes.CDLL(ctypes.util.find_library("c"))
+srand = lambda seed: libc.srand(ctypes.c_uint(seed))
+rand = libc.rand)";
+
+}  // namespace
+
+// Under --crlf-output the series of the second is the one Windows' C library gives; the C library's
+// series here, though written with CR LF, is not it.
+TEST(Check, CrlfOutputTakesWindowsRand) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "win");
+    std::filesystem::create_directories(planted.dir / "host");
+    planted.write("win/random-ten", windows_random_ten(kWindowsRand).c_str());
+    planted.write("host/random-ten", windows_random_ten(kHostRand).c_str());
+    Outcome windows = planted.check("win --only random-ten --crlf-output");
+    EXPECT_EQ(windows.status, 0) << windows.out;
+    Outcome host = planted.check("host --only random-ten --crlf-output");
+    EXPECT_EQ(host.status, 1) << host.out;
+    EXPECT_NE(host.out.find("row 2, the C library series seeded with the current second: wrong output: not the C "
+                            "library's series"),
+              std::string::npos)
+        << host.out;
+    EXPECT_EQ(host.out.find("row 1"), std::string::npos) << host.out;  // ten values from 1 to 100, each line CR LF
+}
