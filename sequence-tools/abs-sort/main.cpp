@@ -1,4 +1,5 @@
 // abs-sort: prints each case's values ordered by absolute value, largest first.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,21 +14,37 @@ static void print(const char *format, Values... values);
 
 // Orders the values by absolute value, largest first, equal absolute values in input order: what
 // exchanging neighbours while the left one's absolute value is strictly smaller gives, since that
-// never exchanges two values of equal absolute value. A counting sort gets there in three passes over
-// the values instead of n: each pass orders them by one 11-bit digit of the absolute value, from the
-// lowest digit to the highest, and keeps the order of values with equal digits, so after the last
-// pass they are ordered by the whole absolute value and equal ones are still in input order. The
-// absolute value is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
+// never exchanges two values of equal absolute value. Each case takes the cheaper of two ways to the
+// same order. Up to 32 values, insertion: each value moves left past the values before it of strictly
+// smaller absolute value, never past an equal one (at most 496 moves). More values, a counting sort:
+// one pass per 8-bit digit of the absolute value, from the lowest digit up to the highest one the
+// largest absolute value has; each pass orders the values by its digit and keeps the order of values
+// with equal digits, so after the last pass they are ordered by the whole absolute value and equal
+// ones are still in input order (about 500 + 2n steps a pass instead of n * n / 4). The absolute value
+// is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
 static void sort_by_absolute_value(std::vector<int> &s) {
-    const int digits = 2048;
+    auto absolute = [](int v) { return std::llabs(static_cast<long long>(v)); };
+    if (s.size() <= 32) {
+        for (std::size_t i = 1; i < s.size(); i++) {
+            int v = s[i];
+            std::size_t j = i;
+            for (; j > 0 && absolute(s[j - 1]) < absolute(v); j--)
+                s[j] = s[j - 1];
+            s[j] = v;
+        }
+        return;
+    }
+    long long largest = 0;
+    for (int v : s)
+        largest = std::max(largest, absolute(v));
     std::vector<int> sorted(s.size());
-    for (int shift : {0, 11, 22}) {
-        auto digit = [shift](int v) { return std::llabs(static_cast<long long>(v)) >> shift & (digits - 1); };
-        int count[digits] = {}, place[digits];
+    for (int shift = 0; largest >> shift != 0; shift += 8) {
+        auto digit = [&](int v) { return absolute(v) >> shift & 255; };
+        int count[256] = {}, place[256];
         for (int v : s)
             count[digit(v)]++;
         // The values of the largest digit go first; those of each smaller digit follow.
-        for (int d = digits - 1, at = 0; d >= 0; at += count[d--])
+        for (int d = 255, at = 0; d >= 0; at += count[d--])
             place[d] = at;
         for (int v : s)
             sorted[place[digit(v)]++] = v;
