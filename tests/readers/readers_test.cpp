@@ -157,7 +157,8 @@ TEST(Readers, NumbersAcrossTheBlockEnd) {
 TEST(Readers, NumbersAsPrintWritesThem) {
     std::vector<long long> values = {0, -1, 2147483647, -2147483647 - 1, 2147483648LL, -2147483649LL,
                                      9223372036854775807LL, -9223372036854775807LL - 1};
-    for (long long ten = 1; ten <= 1000000000000000000LL; ten *= 10)
+    long long ten = 1;  // 10^0 to 10^18
+    for (int e = 0; e <= 18; e++, ten = e <= 18 ? ten * 10 : ten)
         for (long long v : {ten - 1, ten, ten + 1})
             for (long long sign : {1, -1})
                 values.push_back(sign * v);
