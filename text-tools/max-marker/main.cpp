@@ -120,23 +120,34 @@ static void put_byte(char c) {
 }
 
 // Writes an Integer (of any width) in decimal at o, where there is room for the longest, 20 bytes, and
-// returns the end of what it wrote. The digits are counted, then filled in from the last, two at a time.
+// returns the end of what it wrote. A single digit is written at once; a longer number's digits are
+// counted, then filled in from the last: beyond 32 bits one at a time, within them two at a time in
+// 32-bit arithmetic. For the first one or two digits, r / 10 (r below 100) is taken as r * 103 >> 10:
+// the same quotient for every such r, and a multiplication stays fast where the compiler, taking the
+// code for rarely run, would divide.
 static char *write_int(char *o, long long v) {
     unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     if (v < 0)
         *o++ = '-';
-    int k = 1;
-    for (unsigned long long ten = 10; k < 19 && u >= ten; ten *= 10)
+    if (u < 10) {
+        *o = static_cast<char>('0' + u);
+        return o + 1;
+    }
+    int k = 2;
+    for (unsigned long long ten = 100; k < 19 && u >= ten; ten *= 10)
         k++;
     char *end = o + k;
-    for (o = end; u >= 100; u /= 100) {
-        unsigned two = static_cast<unsigned>(u % 100);
-        *--o = static_cast<char>('0' + two % 10);
-        *--o = static_cast<char>('0' + two / 10);
-    }
-    if (u >= 10)
+    for (o = end; u > 4294967295; u /= 10)
         *--o = static_cast<char>('0' + u % 10);
-    *--o = static_cast<char>('0' + (u >= 10 ? u / 10 : u));
+    unsigned x = static_cast<unsigned>(u);
+    for (; x >= 100; x /= 100) {
+        *--o = static_cast<char>('0' + x % 100 % 10);
+        *--o = static_cast<char>('0' + x % 100 / 10);
+    }
+    unsigned tens = x * 103 >> 10;
+    if (x >= 10)
+        *--o = static_cast<char>('0' + x - tens * 10);
+    *--o = static_cast<char>('0' + (x >= 10 ? tens : x));
     return end;
 }
 
