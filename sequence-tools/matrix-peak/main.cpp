@@ -46,8 +46,9 @@ int main() {
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
-// run from in_at to in_end; out_len bytes wait in the output block.
-static char in_block[1 << 16], out_block[1 << 16];
+// run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
+// for the end of a numeral stops there at the latest; out_len bytes wait in the output block.
+static char in_block[(1 << 16) + 1], out_block[1 << 16];
 static const char *in_at = in_block, *in_end = in_block;
 static int out_len = 0;
 static bool in_ended = false, out_failed = false;
@@ -74,11 +75,12 @@ static bool fill_in() {
     ssize_t r = 0;
     if (!out_failed)
         do
-            r = read(0, in_block, sizeof in_block);
+            r = read(0, in_block, sizeof in_block - 1);
         while (r < 0 && errno == EINTR);
     in_ended = r <= 0;
     in_at = in_block;
     in_end = in_block + (r > 0 ? r : 0);
+    in_block[r > 0 ? r : 0] = '\n';
     return !in_ended;
 }
 
@@ -94,19 +96,19 @@ static inline int peek_byte() {
 // byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
 // to it, and the value keeps its low 32 bits. Returns false when no digit is there.
 // A numeral of at most 18 digits that lies in the block together with the byte after it (nearly every
-// one) is converted where it lies: below 10^18 the value needs no test against the 64-bit range. A
-// longer one, or one that the end of the block cuts, goes byte by byte.
+// one) is converted where it lies: below 10^18 the value needs no test against the 64-bit range (the
+// value of a longer one is not used). A longer one, or one that the end of the block cuts, goes byte
+// by byte.
 static bool read_int(int &v) {
     int c;
     while ((c = peek_byte()) == ' ' || (c >= '\t' && c <= '\r'))
         in_at++;
     bool negative = c == '-';
     const char *from = in_at + (c == '-' || c == '+'), *p = from;
-    const char *stop = in_end - from > 18 ? from + 18 : in_end;
     unsigned long long u = 0;
-    for (unsigned d; p < stop && (d = static_cast<unsigned char>(*p) - '0') <= 9; p++)
+    for (unsigned d; (d = static_cast<unsigned char>(*p) - '0') <= 9; p++)
         u = u * 10 + d;
-    if (p != from && p < in_end && static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') > 9) {
+    if (p != from && p < in_end && p - from <= 18) {
         in_at = p;
         v = static_cast<int>(negative ? 0 - u : u);
         return true;

@@ -43,8 +43,9 @@ int main() {
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
-// run from in_at to in_end; out_len bytes wait in the output block.
-static char in_block[1 << 16], out_block[1 << 16];
+// run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
+// for the end of a numeral stops there at the latest; out_len bytes wait in the output block.
+static char in_block[(1 << 16) + 1], out_block[1 << 16];
 static const char *in_at = in_block, *in_end = in_block;
 static int out_len = 0;
 static bool in_ended = false, out_failed = false;
@@ -71,11 +72,12 @@ static bool fill_in() {
     ssize_t r = 0;
     if (!out_failed)
         do
-            r = read(0, in_block, sizeof in_block);
+            r = read(0, in_block, sizeof in_block - 1);
         while (r < 0 && errno == EINTR);
     in_ended = r <= 0;
     in_at = in_block;
     in_end = in_block + (r > 0 ? r : 0);
+    in_block[r > 0 ? r : 0] = '\n';
     return !in_ended;
 }
 
