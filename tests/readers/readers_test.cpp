@@ -233,9 +233,13 @@ std::string line_of(std::mt19937 &gen, std::size_t length) {
 
 TEST(Readers, LinesAroundTheCapacity) {
     std::mt19937 gen(12);
-    for (int cap : {2, 5, 100}) {
+    for (int cap : {2, 5, 16, 17, 18, 100}) {
         std::vector<std::string> inputs;
+        // Lengths around the capacity, and around the 16 bytes in which a line end is first looked for.
+        std::vector<int> lengths = {13, 14, 15, 16, 17, 18, 19};
         for (int length = std::max(0, cap - 2); length <= cap + 2; length++)
+            lengths.push_back(length);
+        for (int length : lengths)
             for (const char *end : {"\n", "\r\n", "\r", ""})
                 for (const char *then : {"", "next\n", "\r\n", "\n\n"})
                     inputs.push_back(line_of(gen, static_cast<std::size_t>(length)) + end + then);

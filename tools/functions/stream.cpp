@@ -100,25 +100,32 @@ static bool read_int(int &v) {
 
 // Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one line
 // end, a lone CR an ordinary byte. The rest of an over-long line is read and discarded. Returns false
-// when no line was there. The line end is found with memchr and the line's bytes are copied in one
-// move, block by block; a CR that ends a block is held back until the next block shows whether an LF
-// follows it.
+// when no line was there. The line end is looked for in the line's first 16 bytes, then with memchr
+// (the line end after the block's bytes stops both); the line's bytes are copied in one move, a short
+// line's as 16 bytes where the buffer and the block have them, block by block. A CR that ends a
+// block is held back until the next block shows whether an LF follows it.
 static bool read_line(char *buf, int cap) {
     int len = 0;
     bool any = false, held_cr = false;
     while (in_at < in_end || fill_in()) {
         any = true;
-        const char *lf = static_cast<const char *>(std::memchr(in_at, '\n', static_cast<std::size_t>(in_end - in_at)));
-        const char *stop = lf != nullptr ? lf : in_end;
+        const char *lf = in_at;
+        while (*lf != '\n' && lf - in_at < 16)
+            lf++;
+        if (*lf != '\n')
+            lf = static_cast<const char *>(std::memchr(lf, '\n', static_cast<std::size_t>(in_end - lf + 1)));
         if (held_cr && lf != in_at && len < cap - 1)
             buf[len++] = '\r';  // the CR that ended the last block was a lone one
-        held_cr = stop != in_at && stop[-1] == '\r';
-        int n = static_cast<int>(stop - in_at) - held_cr;
+        held_cr = lf != in_at && lf[-1] == '\r';
+        int n = static_cast<int>(lf - in_at) - held_cr;
         if (n > cap - 1 - len)
             n = cap - 1 - len;
-        std::memcpy(buf + len, in_at, static_cast<std::size_t>(n));
+        if (n <= 16 && cap - 1 - len >= 16 && in_at + 16 <= in_block + sizeof in_block)
+            std::memcpy(buf + len, in_at, 16);
+        else
+            std::memcpy(buf + len, in_at, static_cast<std::size_t>(n));
         len += n;
-        if (lf != nullptr) {
+        if (lf != in_end) {
             in_at = lf + 1;
             buf[len] = '\0';
             return true;
