@@ -44,7 +44,8 @@ int main() {
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
 // is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
 // run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
-// for the end of a numeral stops there at the latest; out_len bytes wait in the output block.
+// for the end of a numeral or of a line stops there at the latest; out_len bytes wait in the output
+// block.
 static char in_block[(1 << 16) + 1], out_block[1 << 16];
 static const char *in_at = in_block, *in_end = in_block;
 static int out_len = 0;
