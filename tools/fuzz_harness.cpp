@@ -103,7 +103,8 @@ static void prepare_run(const unsigned char *data, std::size_t len, int input, i
     __fpurge(stdout);
     clearerr(stdout);
 #ifdef STREAM_STATE
-    in_len = in_at = out_len = 0;
+    in_at = in_end = in_block;
+    out_len = 0;
     in_ended = false;
 #endif
 }

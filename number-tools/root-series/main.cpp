@@ -61,9 +61,13 @@ int main() {
 
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
-// is typed, while into a file or a pipe the output leaves in full blocks.
-static char in_block[1 << 16], out_block[1 << 16];
-static int in_len = 0, in_at = 0, out_len = 0;
+// is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
+// run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
+// for the end of a numeral or of a line stops there at the latest; out_len bytes wait in the output
+// block.
+static char in_block[(1 << 16) + 1], out_block[1 << 16];
+static const char *in_at = in_block, *in_end = in_block;
+static int out_len = 0;
 static bool in_ended = false;
 
 // Ends the program because its output could not be written (no space left, an I/O error, a reader that
@@ -102,55 +106,64 @@ static void flush_out() {
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end).
-static int peek_byte() {
-    if (in_at == in_len && !in_ended) {
-        flush_out();
-        ssize_t r;
-        do
-            r = read(0, in_block, sizeof in_block);
-        while (r < 0 && errno == EINTR);
-        in_ended = r <= 0;
-        in_len = r > 0 ? static_cast<int>(r) : 0;
-        in_at = 0;
-    }
-    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
+// Reads the next block of standard input once the block is used up, writing out everything written so
+// far first. Returns false at the end of input, which stays the end.
+static bool fill_in() {
+    if (in_ended)
+        return false;
+    flush_out();
+    ssize_t r;
+    do
+        r = read(0, in_block, sizeof in_block - 1);
+    while (r < 0 && errno == EINTR);
+    in_ended = r <= 0;
+    in_at = in_block;
+    in_end = in_block + (r > 0 ? r : 0);
+    in_block[r > 0 ? r : 0] = '\n';
+    return !in_ended;
 }
 
-// The next input byte, taken; EOF at the end of input.
-static int get_byte() {
-    int c = peek_byte();
-    if (c != EOF)
-        in_at++;
-    return c;
+// The next input byte, left in place; EOF at the end of input. Inline, so that a byte in the block
+// costs a comparison and a load.
+static inline int peek_byte() {
+    if (in_at == in_end && !fill_in())
+        return EOF;
+    return static_cast<unsigned char>(*in_at);
 }
 
 // Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
 // byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
 // to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+// A numeral of at most 18 digits that lies in the block together with the byte after it (nearly every
+// one) is converted where it lies: below 10^18 the value needs no test against the 64-bit range (the
+// value of a longer one is not used). A longer one, or one that the end of the block cuts, goes byte
+// by byte.
 static bool read_int(int &v) {
-    int c = get_byte();
-    while (c == ' ' || (c >= '\t' && c <= '\r'))
-        c = get_byte();
+    int c;
+    while ((c = peek_byte()) == ' ' || (c >= '\t' && c <= '\r'))
+        in_at++;
     bool negative = c == '-';
-    if (c == '-' || c == '+')
-        c = get_byte();
-    if (c < '0' || c > '9') {
-        if (c != EOF)
-            in_at--;
-        return false;
-    }
-    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    const char *from = in_at + (c == '-' || c == '+'), *p = from;
     unsigned long long u = 0;
-    for (; c >= '0' && c <= '9'; c = get_byte())
+    for (unsigned d; (d = static_cast<unsigned char>(*p) - '0') <= 9; p++)
+        u = u * 10 + d;
+    if (p != from && p < in_end && p - from <= 18) {
+        in_at = p;
+        v = static_cast<int>(negative ? 0 - u : u);
+        return true;
+    }
+    if (c == '-' || c == '+')
+        in_at++;
+    if ((c = peek_byte()) < '0' || c > '9')
+        return false;
+    const unsigned long long limit = negative ? 1ULL << 63 : (1ULL << 63) - 1;
+    for (u = 0; (c = peek_byte()) >= '0' && c <= '9'; in_at++)
         u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
-    if (c != EOF)
-        in_at--;
     v = static_cast<int>(negative ? 0 - u : u);
     return true;
 }
 
-// Writes one byte; a string; an Integer (of any width) in decimal.
+// Writes one byte; a string.
 static void put_byte(char c) {
     if (out_len == static_cast<int>(sizeof out_block))
         flush_out();

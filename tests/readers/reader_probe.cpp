@@ -8,9 +8,11 @@
 //   line-stream CAP   read_line of the stream functions into a buffer of exactly CAP bytes
 //   line-stdio CAP    read_line of the one-line text tools (standard input through stdio), the same way
 //   char-stream       read_char of the stream functions, until EOF
+//   print-stream      print of the stream functions: the input is decimal 64-bit values, each written
+//                     with print("%d,", value) into a file that stands in for standard output
 // Standard output: one line per input. Numbers: each value read, then "|" and the codes of the bytes the
 // reader left unread. Lines: each line's bytes (up to its terminating NUL) as hexadecimal in brackets.
-// Characters: each character's code.
+// Characters: each character's code. Printed values: the bytes print wrote.
 //
 // The readers are compiled from their masters in tools/functions/, of which every program holds an exact
 // copy (tools/copy-functions checks that); the masters' own includes are taken first, so that including
@@ -31,7 +33,8 @@ namespace stream {
 
 // A fresh process's state of the stream functions.
 void reset() {
-    in_len = in_at = out_len = 0;
+    in_at = in_end = in_block;
+    out_len = 0;
     in_ended = false;
 }
 }  // namespace stream
@@ -59,8 +62,34 @@ static void append_number(std::string &out, long long v) {
     out += ' ';
 }
 
+// What print writes for each value of the input, through the output block and its writes into a file
+// that is standard output meanwhile.
+static std::string printed() {
+    std::vector<long long> values;
+    for (long long v; std::scanf("%lld", &v) == 1;)
+        values.push_back(v);
+    std::fflush(stdout);
+    int saved = dup(1), file = memfd_create("output", 0);
+    if (saved < 0 || file < 0 || dup2(file, 1) < 0) {
+        std::perror("reader-probe");
+        std::exit(2);
+    }
+    for (long long v : values)
+        stream::print("%d,", v);
+    stream::flush_out();
+    dup2(saved, 1);
+    close(saved);
+    std::string out(static_cast<std::size_t>(lseek(file, 0, SEEK_END)), '\0');
+    if (pread(file, out.data(), out.size(), 0) != static_cast<ssize_t>(out.size()))
+        std::exit(2);
+    close(file);
+    return out;
+}
+
 static std::string probe(const std::string &reader, int cap) {
     std::string out;
+    if (reader == "print-stream")
+        return printed() + "\n";
     if (reader == "int-stream" || reader == "int-scanf") {
         int v = 0;
         if (reader == "int-stream")

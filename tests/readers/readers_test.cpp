@@ -125,6 +125,65 @@ TEST(Readers, NumbersAsScanfReadsThem) {
     expect_same("read_int", inputs, probe("int-stream", inputs), probe("int-scanf", inputs));
 }
 
+// A numeral that the end of a 64 KB input block cuts at each of its bytes, or that ends right before
+// it, with each sign, short and long (past 18 digits the value must be held to the 64-bit range), and
+// followed by white space, another byte or the end of input.
+TEST(Readers, NumbersAcrossTheBlockEnd) {
+    std::mt19937 gen(65536);
+    std::vector<std::string> inputs;
+    for (const char *sign : {"", "-", "+"})
+        for (int count : {1, 2, 10, 18, 19, 20, 25})
+            for (const char *after : {" 7", "x", ""}) {
+                std::string numeral = sign;
+                numeral += digits(gen, count);
+                for (std::size_t cut = 0; cut <= numeral.size() + 1; cut++)
+                    inputs.push_back(std::string(65536 - cut, ' ') + numeral + after);
+            }
+    // Numerals packed up to the block end, so that one of them meets it at each of its bytes.
+    for (std::size_t shift = 0; shift < 12; shift++) {
+        std::string s(shift, '\n');
+        while (s.size() < 65600) {
+            s += '-';
+            s += digits(gen, 1 + static_cast<int>(gen() % 11));
+            s += ' ';
+        }
+        inputs.push_back(s);
+    }
+    expect_same("read_int", inputs, probe("int-stream", inputs), probe("int-scanf", inputs));
+}
+
+// Numbers as print writes them: every length of numeral, the ends of the 32- and 64-bit ranges, and
+// enough of them that the output block is written out at every position of a number.
+TEST(Readers, NumbersAsPrintWritesThem) {
+    std::vector<long long> values = {0, -1, 2147483647, -2147483647 - 1, 2147483648LL, -2147483649LL,
+                                     9223372036854775807LL, -9223372036854775807LL - 1};
+    long long ten = 1;  // 10^0 to 10^18
+    for (int e = 0; e <= 18; e++, ten = e <= 18 ? ten * 10 : ten)
+        for (long long v : {ten - 1, ten, ten + 1})
+            for (long long sign : {1, -1})
+                values.push_back(sign * v);
+    std::mt19937_64 gen(7);
+    std::vector<std::string> inputs;
+    for (int length : {10, 1000, 30000}) {
+        std::string input;
+        for (int i = 0; i < length; i++) {
+            long long v = i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)]
+                                                               : static_cast<long long>(gen()) >> (gen() % 64);
+            input += std::to_string(v) + " ";
+        }
+        inputs.push_back(input);
+    }
+    std::vector<std::string> want;
+    for (const auto &input : inputs) {
+        std::istringstream in(input);
+        std::string out;
+        for (long long v; in >> v;)
+            out += std::to_string(v) + ",";
+        want.push_back(out);
+    }
+    expect_same("print", inputs, probe("print-stream", inputs), want);
+}
+
 // The line rules: a line ends at LF or at a CR LF pair (dropped); a lone CR is an ordinary byte; a last
 // line without a line end is still a line; at most cap - 1 bytes are kept. A program sees a line up to
 // its first NUL byte. Written as reader-probe writes lines.
@@ -174,9 +233,13 @@ std::string line_of(std::mt19937 &gen, std::size_t length) {
 
 TEST(Readers, LinesAroundTheCapacity) {
     std::mt19937 gen(12);
-    for (int cap : {2, 5, 100}) {
+    for (int cap : {2, 5, 16, 17, 18, 100}) {
         std::vector<std::string> inputs;
+        // Lengths around the capacity, and around the 16 bytes in which a line end is first looked for.
+        std::vector<int> lengths = {13, 14, 15, 16, 17, 18, 19};
         for (int length = std::max(0, cap - 2); length <= cap + 2; length++)
+            lengths.push_back(length);
+        for (int length : lengths)
             for (const char *end : {"\n", "\r\n", "\r", ""})
                 for (const char *then : {"", "next\n", "\r\n", "\n\n"})
                     inputs.push_back(line_of(gen, static_cast<std::size_t>(length)) + end + then);
@@ -204,6 +267,27 @@ TEST(Readers, LinesOfTheProgramsBufferSizes) {
             inputs.push_back(std::string(length, 'w') + end + "after\r\n");
     inputs.push_back(std::string(65535, 'w') + "\r\nafter");  // the CR LF pair split between two blocks
     expect_lines_by_the_rules(inputs, 100);
+}
+
+// A line that the end of a 64 KB input block cuts next to its line end: each of LF, CR LF, a lone CR,
+// CR CR LF and a CR at the very end of the input, with the block's end before, inside and after it, into
+// a buffer that keeps only the start of the line, and into one larger than a block.
+TEST(Readers, LinesAcrossTheBlockEnd) {
+    std::vector<std::string> inputs;
+    for (const char *end : {"\n", "\r\n", "\rx\n", "\r\r\n", "\r", "\r\n\r\n", ""})
+        for (std::size_t into : {0u, 1u, 2u, 3u, 5u})
+            for (std::size_t line : {0u, 4u, 150u}) {
+                // A first line fills the block up to a second line of `line` bytes and its line end,
+                // which the block's end cuts after `into` of its bytes.
+                std::string first(65536 - into - line - 1, 'a');
+                inputs.push_back(first + "\n" + std::string(line, 'b') + end + "cd\r\nlast");
+            }
+    inputs.push_back(std::string(65535, 'q') + "\r");      // a lone CR, the input's last byte, ends a block
+    inputs.push_back(std::string(65535, 'q') + "\r\n");  // the CR LF pair split between two blocks
+    inputs.push_back(std::string(65536, 'q') + "\n\n");  // the line end the first byte of a block
+    inputs.push_back(std::string(200000, 'q') + "\r");   // a lone CR ends an over-long last line
+    for (int cap : {5, 100, 70000})
+        expect_lines_by_the_rules(inputs, cap);
 }
 
 TEST(Readers, CharactersTakeCrLfAsOne) {

@@ -98,6 +98,32 @@ TEST(AbsSort, MatchesExchangeSort) {
     check_matches_literal("abs-sort", batch, inputs);
 }
 
+// A case is sorted one of two ways, by its size (up to 32 values, or more) and, beyond 32, in one pass
+// per byte its largest absolute value needs. Cases on either side of each boundary, with values that
+// tie and values that differ only above the lowest byte, compared with the literal exchange sort.
+TEST(AbsSort, BothWaysAndTheirBoundaries) {
+    std::mt19937 gen(32);
+    std::string input;
+    std::vector<std::string> inputs;
+    auto add = [&](int n, int largest) {
+        // Values of a few absolute values that share their lower bytes, one of them the largest.
+        const int shapes[] = {largest, largest & ~255, largest & 255, largest >> 8, 0, 1};
+        std::string text = std::to_string(n);
+        for (int i = 0; i < n; i++) {
+            int v = i == n / 2 ? largest : shapes[gen() % std::size(shapes)];
+            text += " ";
+            text += std::to_string(gen() % 2 ? -v : v);
+        }
+        input += text + "\n";
+        inputs.push_back(text);
+    };
+    for (int n : {1, 2, 31, 32, 33, 34, 100})
+        for (int largest : {0, 1, 255, 256, 65535, 65536, 16777215, 16777216, 2147483647})
+            add(n, largest);
+    const Case batch[] = {{"cases around 32 values and around each byte of the largest value", input, ""}};
+    check_matches_literal("abs-sort", batch, inputs);
+}
+
 TEST(AbsSort, HostileInputs) {
     check_survives("abs-sort", hostile_inputs());
     const Case own[] = {

@@ -45,9 +45,13 @@ int main() {
 
 // Input is read and output written in blocks of 64 KB. Before the program waits for more input,
 // everything written so far goes out: at a terminal each answer and prompt shows before the next case
-// is typed, while into a file or a pipe the output leaves in full blocks.
-static char in_block[1 << 16], out_block[1 << 16];
-static int in_len = 0, in_at = 0, out_len = 0;
+// is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
+// run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
+// for the end of a numeral or of a line stops there at the latest; out_len bytes wait in the output
+// block.
+static char in_block[(1 << 16) + 1], out_block[1 << 16];
+static const char *in_at = in_block, *in_end = in_block;
+static int out_len = 0;
 static bool in_ended = false;
 
 // Ends the program because its output could not be written (no space left, an I/O error, a reader that
@@ -86,79 +90,123 @@ static void flush_out() {
     out_len = 0;
 }
 
-// The next input byte, left in place; EOF at the end of input (which stays the end).
-static int peek_byte() {
-    if (in_at == in_len && !in_ended) {
-        flush_out();
-        ssize_t r;
-        do
-            r = read(0, in_block, sizeof in_block);
-        while (r < 0 && errno == EINTR);
-        in_ended = r <= 0;
-        in_len = r > 0 ? static_cast<int>(r) : 0;
-        in_at = 0;
-    }
-    return in_at < in_len ? static_cast<unsigned char>(in_block[in_at]) : EOF;
-}
-
-// The next input byte, taken; EOF at the end of input.
-static int get_byte() {
-    int c = peek_byte();
-    if (c != EOF)
-        in_at++;
-    return c;
+// Reads the next block of standard input once the block is used up, writing out everything written so
+// far first. Returns false at the end of input, which stays the end.
+static bool fill_in() {
+    if (in_ended)
+        return false;
+    flush_out();
+    ssize_t r;
+    do
+        r = read(0, in_block, sizeof in_block - 1);
+    while (r < 0 && errno == EINTR);
+    in_ended = r <= 0;
+    in_at = in_block;
+    in_end = in_block + (r > 0 ? r : 0);
+    in_block[r > 0 ? r : 0] = '\n';
+    return !in_ended;
 }
 
 // Reads one line into buf (at most cap - 1 bytes) and drops its line end; a CR LF pair is one line
 // end, a lone CR an ordinary byte. The rest of an over-long line is read and discarded. Returns false
-// when no line was there.
+// when no line was there. The line end is looked for in the line's first 16 bytes, then with memchr
+// (the line end after the block's bytes stops both); the line's bytes are copied in one move, a short
+// line's as 16 bytes where the buffer and the block have them, block by block. A CR that ends a
+// block is held back until the next block shows whether an LF follows it.
 static bool read_line(char *buf, int cap) {
-    int len = 0, c;
-    while ((c = get_byte()) != EOF && c != '\n') {
-        if (c == '\r' && peek_byte() == '\n') {
-            get_byte();
-            break;
+    int len = 0;
+    bool any = false, held_cr = false;
+    while (in_at < in_end || fill_in()) {
+        any = true;
+        const char *lf = in_at;
+        while (*lf != '\n' && lf - in_at < 16)
+            lf++;
+        if (*lf != '\n')
+            lf = static_cast<const char *>(std::memchr(lf, '\n', static_cast<std::size_t>(in_end - lf + 1)));
+        if (held_cr && lf != in_at && len < cap - 1)
+            buf[len++] = '\r';  // the CR that ended the last block was a lone one
+        held_cr = lf != in_at && lf[-1] == '\r';
+        int n = static_cast<int>(lf - in_at) - held_cr;
+        if (n > cap - 1 - len)
+            n = cap - 1 - len;
+        if (n <= 16 && cap - 1 - len >= 16 && in_at + 16 <= in_block + sizeof in_block)
+            std::memcpy(buf + len, in_at, 16);
+        else
+            std::memcpy(buf + len, in_at, static_cast<std::size_t>(n));
+        len += n;
+        if (lf != in_end) {
+            in_at = lf + 1;
+            buf[len] = '\0';
+            return true;
         }
-        if (len < cap - 1)
-            buf[len++] = static_cast<char>(c);
+        in_at = in_end;
     }
+    if (held_cr && len < cap - 1)
+        buf[len++] = '\r';  // a lone CR as the last byte of the input
     buf[len] = '\0';
-    return c != EOF || len > 0;
+    return any;
 }
 
-// Writes one byte; a string; an Integer (of any width) in decimal.
+// Writes one byte; a string.
 static void put_byte(char c) {
     if (out_len == static_cast<int>(sizeof out_block))
         flush_out();
     out_block[out_len++] = c;
 }
 
-static void put_int(long long v) {
+// Writes an Integer (of any width) in decimal at o, where there is room for the longest, 20 bytes, and
+// returns the end of what it wrote. A single digit is written at once; a longer number's digits are
+// counted, then filled in from the last: beyond 32 bits one at a time, within them two at a time in
+// 32-bit arithmetic. For the first one or two digits, r / 10 (r below 100) is taken as r * 103 >> 10:
+// the same quotient for every such r, and a multiplication stays fast where the compiler, taking the
+// code for rarely run, would divide.
+static char *write_int(char *o, long long v) {
     unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    char digits[20];
-    int k = 0;
-    do
-        digits[k++] = static_cast<char>('0' + u % 10);
-    while ((u /= 10) != 0);
     if (v < 0)
-        put_byte('-');
-    while (k > 0)
-        put_byte(digits[--k]);
+        *o++ = '-';
+    if (u < 10) {
+        *o = static_cast<char>('0' + u);
+        return o + 1;
+    }
+    int k = 2;
+    for (unsigned long long ten = 100; k < 19 && u >= ten; ten *= 10)
+        k++;
+    char *end = o + k;
+    for (o = end; u > 4294967295; u /= 10)
+        *--o = static_cast<char>('0' + u % 10);
+    unsigned x = static_cast<unsigned>(u);
+    for (; x >= 100; x /= 100) {
+        *--o = static_cast<char>('0' + x % 100 % 10);
+        *--o = static_cast<char>('0' + x % 100 / 10);
+    }
+    unsigned tens = x * 103 >> 10;
+    if (x >= 10)
+        *--o = static_cast<char>('0' + x - tens * 10);
+    *--o = static_cast<char>('0' + (x >= 10 ? tens : x));
+    return end;
 }
 
 // Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
-// value alike). Every other byte of the format is written as it stands.
+// value alike). Every other byte of the format is written as it stands. The bytes go straight into the
+// block, which is written out first whenever it has no room left for a number.
 template <typename... Values>
 static void print(const char *format, Values... values) {
     const long long value[] = {static_cast<long long>(values)..., 0};
     int next = 0;
+    char *o = out_block + out_len;
     for (const char *f = format; *f != '\0'; f++) {
+        if (o > out_block + sizeof out_block - 20) {
+            out_len = static_cast<int>(o - out_block);
+            flush_out();
+            o = out_block + out_len;
+        }
         if (f[0] == '%' && f[1] == 'd') {
-            put_int(value[next++]);
+            o = write_int(o, value[next++]);
             f++;
         } else
-            put_byte(*f);
+            *o++ = *f;
     }
+    out_len = static_cast<int>(o - out_block);
 }
 
 // ---- Copied from tools/functions/stdin_bytes.cpp by tools/copy-functions: edit the master, not this copy. ----
