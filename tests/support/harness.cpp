@@ -348,7 +348,9 @@ static Outcome run_row(std::string_view program, std::string_view input, const O
     return run_program(program, "", o);
 }
 
-std::string row_failure(std::string_view program, const Case &row, const Options &options) {
+// Runs one row and returns "" when it gave the expected bytes with exit status 0 and nothing on stderr,
+// otherwise a report: the row's name, how the run ended, the input, expected and actual bytes.
+static std::string row_failure(std::string_view program, const Case &row, const Options &options) {
     Outcome run = run_row(program, row.input, options);
     std::string actual = row_output(run, options);
     bool ended_well = run.status == 0 && run.err.empty() && !run.timed_out;

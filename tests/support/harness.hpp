@@ -98,10 +98,6 @@ bool ended_by_write_error(std::string_view program, const Outcome &run);
 // show both sides.
 void check_cases(std::string_view program, std::span<const Case> cases, const Options &options = {});
 
-// Runs one row and returns "" when it gave the expected bytes with exit status 0 and nothing on stderr,
-// otherwise a report: the row's name, how the run ended, the input, expected and actual bytes.
-std::string row_failure(std::string_view program, const Case &row, const Options &options = {});
-
 // Every row's input must end cleanly: no timeout, no signal, exit status 0, nothing on stderr.
 // The expected bytes of a row are ignored here; only survival is checked.
 void check_survives(std::string_view program, std::span<const Case> inputs, const Options &options = {});
