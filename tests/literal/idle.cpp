@@ -1,0 +1,4 @@
+// idle, the literal algorithm: nothing.
+int main() {
+    return 0;
+}
