@@ -17,10 +17,10 @@ const std::string kQueue = "a:0\ne:2\ni:0\no:0\nu:2\n";
 
 // This suite's choices for input outside the form of conformance/vowel-tally.txt: a count that is not a
 // number or negative writes nothing, and input that ends before n lines ends the run after the last full
-// report.
+// report and the empty line written with it.
 const Case kVowelTallyOwn[] = {
-    {"input ends before n lines", "3\nbanana\nQueue\n", kBanana + "\n" + kQueue},
-    {"huge count, one line", "2147483647\nbanana\n", kBanana},
+    {"input ends before n lines", "3\nbanana\nQueue\n", kBanana + "\n" + kQueue + "\n"},
+    {"huge count, one line", "2147483647\nbanana\n", kBanana + "\n"},
     {"count then nothing", "1", ""},
     {"count then only its line end", "1\n", ""},
     {"negative count", "-1\nbanana\n", ""},

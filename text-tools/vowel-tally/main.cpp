@@ -7,7 +7,6 @@
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
 static void flush_out();
-static inline int peek_byte();
 static bool read_int(int &v);
 static bool read_line(char *buf, int cap);
 static int read_char();
@@ -26,7 +25,7 @@ int main() {
         n--;
         int num1 = 0, num2 = 0, num3 = 0, num4 = 0, num5 = 0;
         if (!read_line(a, sizeof a))
-            break;  // input ended before n lines: the run ends after the last full report
+            break;  // input ended before n lines: the run ends after the last full report and its empty line
         int len = static_cast<int>(std::strlen(a));
         for (int i = 0; i < len; i++) {
             if (a[i] == 'a')
@@ -45,8 +44,9 @@ int main() {
         print("i:%d\n", num3);
         print("o:%d\n", num4);
         print("u:%d\n", num5);
-        // The empty line goes between two reports; when the input has ended there is no next one.
-        if (n != 0 && peek_byte() != EOF)
+        // The empty line goes between two reports, written with the first of them: at a terminal it
+        // shows with the report, before the next line is typed.
+        if (n != 0)
             print("\n");
     }
     flush_out();
