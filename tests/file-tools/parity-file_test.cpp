@@ -141,7 +141,6 @@ std::vector<Case> random_files() {
 
 }  // namespace
 
-CONFORMANCE("parity-file");
 TOUR("parity-file");
 
 TEST(ParityFile, OwnChoices) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-CONFORMANCE("slogan");
 TOUR("slogan");
 
 TEST(Slogan, EndsWhileStdinStaysOpen) {

@@ -39,7 +39,6 @@ std::vector<Case> half_squares(unsigned seed, int count, int lo, int hi) {
 
 }  // namespace
 
-CONFORMANCE("count-formula");
 TOUR("count-formula");
 
 TEST(CountFormula, OwnChoices) {

@@ -46,7 +46,6 @@ bool stays_in_range(int N, int K) {
 
 }  // namespace
 
-CONFORMANCE("min-growth");
 TOUR("min-growth");
 
 TEST(MinGrowth, OwnChoices) {

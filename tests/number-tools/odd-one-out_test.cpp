@@ -11,7 +11,6 @@ const Case kOddOneOutOwn[] = {
     {"no input: nothing", "", ""},
 };
 
-CONFORMANCE("odd-one-out");
 TOUR("odd-one-out");
 
 TEST(OddOneOut, OwnChoices) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-CONFORMANCE("remainder-signs");
 TOUR("remainder-signs");
 
 TEST(RemainderSigns, HostileInput) {

@@ -23,7 +23,6 @@ const Case kRootSeriesOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("root-series");
 TOUR("root-series");
 
 TEST(RootSeries, OwnChoices) {

@@ -14,7 +14,6 @@ const Case kTemperatureOwn[] = {
     {"letters for the number: no answer", "hot\n", ""},
 };
 
-CONFORMANCE("temperature");
 TOUR("temperature");
 
 TEST(Temperature, OwnChoices) {

@@ -65,7 +65,6 @@ const Case kAbsSortOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("abs-sort");
 TOUR("abs-sort");
 
 TEST(AbsSort, OwnChoices) {

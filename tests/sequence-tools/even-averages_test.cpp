@@ -55,7 +55,6 @@ std::vector<Case> random_pairs(std::vector<std::string> &labels) {
 
 }  // namespace
 
-CONFORMANCE("even-averages");
 TOUR("even-averages");
 
 TEST(EvenAverages, OwnChoices) {

@@ -40,7 +40,6 @@ const Case kMatrixPeakOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("matrix-peak");
 TOUR("matrix-peak");
 
 TEST(MatrixPeak, OwnChoices) {

@@ -61,7 +61,6 @@ std::vector<Case> random_lists() {
 
 }  // namespace
 
-CONFORMANCE("sum-triples");
 TOUR("sum-triples");
 
 TEST(SumTriples, OwnChoices) {

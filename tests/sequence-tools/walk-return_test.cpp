@@ -49,7 +49,6 @@ std::vector<Case> random_walks() {
 
 }  // namespace
 
-CONFORMANCE("walk-return");
 TOUR("walk-return");
 
 TEST(WalkReturn, OwnChoices) {

@@ -56,20 +56,6 @@ Outcome run_program(std::string_view program, std::string_view input, const Opti
 // Where the binary of `program` is: PROGRAM_DIR from the environment, or the build's own bin directory.
 std::string program_binary(std::string_view program);
 
-// One step of a session at a terminal: the keys typed (a whole line, or nothing), and the exact bytes
-// the program must show in answer before anything more is typed, and nothing else (a prompt answers an
-// empty step).
-struct Typed {
-    std::string keys;
-    std::string answer;
-};
-
-// Runs `program` on a pseudo-terminal in its usual line mode (without echo or output translation, so
-// the bytes are the program's own) and types the steps in turn: each answer must be on the terminal,
-// exactly, within `wait_s` seconds, and nothing more may follow it before the next step is typed. Then ends
-// the input with the terminal's end-of-file key and requires nothing more on the screen and exit status 0.
-void check_answers_at_terminal(std::string_view program, std::span<const Typed> steps, double wait_s = 5.0);
-
 // Runs the literal algorithm of `program` (<build>/literal/<program>, built from tests/literal/) the same
 // way, for comparing a program's bytes with those of the obvious algorithm on the same input.
 Outcome run_literal(std::string_view program, std::string_view input, const Options &options = {});
@@ -115,9 +101,10 @@ void check_crlf_same(std::string_view program, std::span<const Case> inputs, con
 // lines of 100 to 100000 characters, NUL bytes, bytes 128 to 255, 100 KB of random bytes.
 std::vector<Case> hostile_inputs();
 
-// One row of a program's conformance file, conformance/<program>.txt (the format: docs/conformance.md):
-// a run with its files and standard input, judged by exact bytes or by a named property; or a session
-// at a terminal.
+// One row of the conformance set, conformance/<program>.txt, as tools/check --dump hands it over
+// (tools/check is the one reader of those files; docs/conformance.md has the format): a run with its
+// files and standard input, judged by exact bytes or by a named property. A session at a terminal is
+// only marked: sessions run in tools/check alone, as the tests Conformance.<program> do.
 struct ConformanceRow {
     std::string name;
     std::string input;                                            // standard input
@@ -126,11 +113,11 @@ struct ConformanceRow {
     std::map<std::string, std::string> files;                     // laid into the working directory
     std::map<std::string, std::optional<std::string>> after;      // files afterwards; nullopt: absent
     bool needs_faster = false;  // the obvious algorithm cannot meet the time limit here
-    bool session = false;       // a terminal session: `steps` instead of the above
-    std::vector<Typed> steps;
+    bool session = false;       // a terminal session
 };
 
-// The rows of conformance/<program>.txt in file order. A file that cannot be read throws.
+// The rows of conformance/<program>.txt in file order. A program without rows, or a dump that cannot
+// be read, throws.
 std::vector<ConformanceRow> conformance_rows(std::string_view program);
 
 // The plain rows (stdin in, stdout out, no files, no property) as a table, for the tests that run
@@ -140,22 +127,11 @@ std::vector<Case> conformance_cases(std::string_view program);
 // The values the C library's generator gives after srand(seconds), each reduced to 1..100, one per line.
 std::string c_rand_series(long long seconds);
 
-// The conformance set: rows of the defined form, which any correct implementation passes, live in
-// conformance/<program>.txt and are read by this harness and by tools/check alike. CONFORMANCE("vowel-tally")
-// registers the test Conformance.vowel_tally, which runs every row of the file as given and again with
-// every line end made CR LF, judges property rows by their property, and types the terminal sessions.
-// Rows that pin this suite's own choices for input outside the defined form stay in the test files.
-bool register_conformance(std::string program);
-#define CONFORMANCE(program)                                                                                 \
-    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
-        register_conformance(program)
-
 // Registers one example for the tour (`<test binary> --tour` runs it and shows input and output): the
 // row of conformance/<program>.txt named `row`, or its first row. Use once per binary a test file covers.
 bool register_tour(std::string program, std::string row = "");
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)
 
-// For the harness's main(): the registered conformance files as tests, and the tour.
-void register_conformance_tests();
+// For the harness's main(): the tour.
 int run_tour();

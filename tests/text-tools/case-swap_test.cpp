@@ -21,7 +21,6 @@ const Case kCaseSwapOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("case-swap");
 TOUR("case-swap");
 
 TEST(CaseSwap, OwnChoices) {

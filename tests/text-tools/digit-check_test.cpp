@@ -58,7 +58,6 @@ const Case kDigitCheckOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("digit-check");
 TOUR("digit-check");
 
 TEST(DigitCheck, OwnChoices) {

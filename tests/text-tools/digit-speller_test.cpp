@@ -56,7 +56,6 @@ const Case kDigitSpellerOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("digit-speller");
 TOUR("digit-speller");
 
 TEST(DigitSpeller, OwnChoices) {

@@ -20,7 +20,6 @@ const Case kDigitTallyOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("digit-tally");
 TOUR("digit-tally");
 
 TEST(DigitTally, OwnChoices) {

@@ -20,7 +20,6 @@ const Case kLetterCycleOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("letter-cycle");
 TOUR("letter-cycle");
 
 TEST(LetterCycle, OwnChoices) {

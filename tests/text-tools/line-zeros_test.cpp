@@ -54,7 +54,6 @@ void expect_only_zero_lines(const Outcome &run, bool capped) {
 
 }  // namespace
 
-CONFORMANCE("line-zeros");
 TOUR("line-zeros");
 
 TEST(LineZeros, OwnChoices) {

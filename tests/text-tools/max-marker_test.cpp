@@ -27,7 +27,6 @@ const Case kMaxMarkerOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("max-marker");
 TOUR("max-marker");
 
 TEST(MaxMarker, OwnChoices) {

@@ -45,7 +45,6 @@ const Case kTwosShareOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("twos-share");
 TOUR("twos-share");
 
 TEST(TwosShare, OwnChoices) {

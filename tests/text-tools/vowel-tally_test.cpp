@@ -33,7 +33,6 @@ const Case kVowelTallyOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("vowel-tally");
 TOUR("vowel-tally");
 
 TEST(VowelTally, OwnChoices) {

@@ -21,7 +21,6 @@ const Case kWordCapitalsOwn[] = {
 
 }  // namespace
 
-CONFORMANCE("word-capitals");
 TOUR("word-capitals");
 
 TEST(WordCapitals, OwnChoices) {
