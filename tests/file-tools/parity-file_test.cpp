@@ -141,6 +141,7 @@ std::vector<Case> random_files() {
 
 }  // namespace
 
+CONFORMANCE("parity-file");
 TOUR("parity-file");
 
 TEST(ParityFile, OwnChoices) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+CONFORMANCE("idle");
 TOUR("idle");
 
 // Every hostile input has an empty expected output, which is exactly what idle must print.

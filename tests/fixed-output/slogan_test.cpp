@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+CONFORMANCE("slogan");
 TOUR("slogan");
 
 TEST(Slogan, EndsWhileStdinStaysOpen) {

@@ -39,6 +39,7 @@ std::vector<Case> half_squares(unsigned seed, int count, int lo, int hi) {
 
 }  // namespace
 
+CONFORMANCE("count-formula");
 TOUR("count-formula");
 
 TEST(CountFormula, OwnChoices) {

@@ -30,6 +30,7 @@ const int kMatches[] = {-1001, -1000, -407, -371, -370, -153, -1, 0, 1, 153, 370
 
 }  // namespace
 
+CONFORMANCE("cube-digits");
 TOUR("cube-digits");
 
 TEST(CubeDigits, OwnChoices) {

@@ -10,6 +10,7 @@ const Case kDigitReverseOwn[] = {
     {"letters for the number: only the prompt", "abc\n", "Input x:\n"},
 };
 
+CONFORMANCE("digit-reverse");
 TOUR("digit-reverse");
 
 TEST(DigitReverse, OwnChoices) {

@@ -46,6 +46,7 @@ bool stays_in_range(int N, int K) {
 
 }  // namespace
 
+CONFORMANCE("min-growth");
 TOUR("min-growth");
 
 TEST(MinGrowth, OwnChoices) {

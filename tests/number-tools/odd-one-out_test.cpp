@@ -11,6 +11,7 @@ const Case kOddOneOutOwn[] = {
     {"no input: nothing", "", ""},
 };
 
+CONFORMANCE("odd-one-out");
 TOUR("odd-one-out");
 
 TEST(OddOneOut, OwnChoices) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+CONFORMANCE("prime-list");
 TOUR("prime-list");
 
 // The program against the counting algorithm, which tries every divisor of every candidate (run on the

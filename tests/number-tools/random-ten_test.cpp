@@ -10,6 +10,7 @@
 // The rows of conformance/random-ten.txt state properties of the output (ten values from 1 to 100; the C
 // library's series seeded with the current second), which the harness checks on runs made at that
 // moment. The tour shows its first row: one run's output, judged by that property.
+CONFORMANCE("random-ten");
 TOUR("random-ten");
 
 namespace {

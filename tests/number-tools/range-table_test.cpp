@@ -18,6 +18,7 @@ const Case kRangeTableOwn[] = {
     {"letters for the last: nothing", "1 x\n", ""},
 };
 
+CONFORMANCE("range-table");
 TOUR("range-table");
 
 TEST(RangeTable, OwnChoices) {

@@ -12,6 +12,7 @@ const Case kRecursiveSumOwn[] = {
     {"letters for the number are refused", "five\n", "Please input n:data error!\n"},
 };
 
+CONFORMANCE("recursive-sum");
 TOUR("recursive-sum");
 
 TEST(RecursiveSum, OwnChoices) {

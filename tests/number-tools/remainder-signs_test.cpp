@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+CONFORMANCE("remainder-signs");
 TOUR("remainder-signs");
 
 TEST(RemainderSigns, HostileInput) {

@@ -23,6 +23,7 @@ const Case kRootSeriesOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("root-series");
 TOUR("root-series");
 
 TEST(RootSeries, OwnChoices) {

@@ -14,6 +14,7 @@ const Case kTemperatureOwn[] = {
     {"letters for the number: no answer", "hot\n", ""},
 };
 
+CONFORMANCE("temperature");
 TOUR("temperature");
 
 TEST(Temperature, OwnChoices) {

@@ -47,6 +47,8 @@ const Case kOwnHostile[] = {
 
 }  // namespace
 
+CONFORMANCE("record-list-head");
+CONFORMANCE("record-list-tail");
 TOUR("record-list-head");
 TOUR("record-list-tail");
 

@@ -170,6 +170,7 @@ Case class_cut_short(int last) {
 
 }  // namespace
 
+CONFORMANCE("score-sheet");
 TOUR("score-sheet", "one subject, one student");
 
 TEST(ScoreSheet, OwnChoices) {

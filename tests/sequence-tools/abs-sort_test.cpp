@@ -65,6 +65,7 @@ const Case kAbsSortOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("abs-sort");
 TOUR("abs-sort");
 
 TEST(AbsSort, OwnChoices) {

@@ -55,6 +55,7 @@ std::vector<Case> random_pairs(std::vector<std::string> &labels) {
 
 }  // namespace
 
+CONFORMANCE("even-averages");
 TOUR("even-averages");
 
 TEST(EvenAverages, OwnChoices) {

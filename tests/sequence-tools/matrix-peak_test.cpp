@@ -40,6 +40,7 @@ const Case kMatrixPeakOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("matrix-peak");
 TOUR("matrix-peak");
 
 TEST(MatrixPeak, OwnChoices) {

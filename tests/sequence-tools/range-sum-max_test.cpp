@@ -89,6 +89,7 @@ std::vector<Case> random_data_sets() {
 
 }  // namespace
 
+CONFORMANCE("range-sum-max");
 TOUR("range-sum-max");
 
 TEST(RangeSumMax, OwnChoices) {

@@ -58,6 +58,7 @@ std::vector<Case> random_cases(std::vector<std::string> &labels) {
 
 }  // namespace
 
+CONFORMANCE("remainder-fit");
 TOUR("remainder-fit");
 
 TEST(RemainderFit, OwnChoices) {

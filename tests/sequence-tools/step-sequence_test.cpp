@@ -42,6 +42,7 @@ std::vector<Case> every_n(std::vector<std::string> &labels) {
 
 }  // namespace
 
+CONFORMANCE("step-sequence");
 TOUR("step-sequence");
 
 TEST(StepSequence, OwnChoices) {

@@ -61,6 +61,7 @@ std::vector<Case> random_lists() {
 
 }  // namespace
 
+CONFORMANCE("sum-triples");
 TOUR("sum-triples");
 
 TEST(SumTriples, OwnChoices) {

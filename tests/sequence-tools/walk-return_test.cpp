@@ -49,6 +49,7 @@ std::vector<Case> random_walks() {
 
 }  // namespace
 
+CONFORMANCE("walk-return");
 TOUR("walk-return");
 
 TEST(WalkReturn, OwnChoices) {

@@ -467,6 +467,7 @@ int main(int argc, char **argv) {
     signal(SIGPIPE, SIG_IGN);  // a child that stops reading its stdin must not kill the test
     if (argc > 1 && std::strcmp(argv[1], "--tour") == 0)
         return run_tour();
+    register_conformance_tests();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

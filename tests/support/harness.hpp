@@ -127,11 +127,23 @@ std::vector<Case> conformance_cases(std::string_view program);
 // The values the C library's generator gives after srand(seconds), each reduced to 1..100, one per line.
 std::string c_rand_series(long long seconds);
 
+// The conformance set as a test: CONFORMANCE("vowel-tally") registers Conformance.vowel_tally, which runs
+// tools/check on the program where program_binary() finds it (so PROGRAM_DIR points it at another build,
+// a mutant for instance): every row as given and with CR LF line ends, every session at a terminal, and
+// every row within the time limit, the rows that need a faster algorithm included. A failure shows
+// tools/check's report: the first failing row in full, invisible characters shown. With SUITE_SEED_DIR
+// set, the rows' inputs are also kept as seeds for the fuzzer.
+bool register_conformance(std::string program);
+#define CONFORMANCE(program)                                                                                 \
+    [[maybe_unused]] static const bool TOUR_CONCAT(conformance_registered_, __LINE__) =                      \
+        register_conformance(program)
+
 // Registers one example for the tour (`<test binary> --tour` runs it and shows input and output): the
 // row of conformance/<program>.txt named `row`, or its first row. Use once per binary a test file covers.
 bool register_tour(std::string program, std::string row = "");
 #define TOUR(...)                                                                                            \
     [[maybe_unused]] static const bool TOUR_CONCAT(tour_registered_, __LINE__) = register_tour(__VA_ARGS__)
 
-// For the harness's main(): the tour.
+// For the harness's main(): the registered conformance tests, and the tour.
+void register_conformance_tests();
 int run_tour();

@@ -1,13 +1,18 @@
-// Test support: the rows of the conformance set as tools/check hands them over (tools/check --dump
-// PROGRAM, one item a line, bytes in hexadecimal), and the tour, which shows one row of each program.
-// tools/check is the one reader of conformance/*.txt; nothing here reads those files.
+// Test support: the conformance set run by tools/check as the tests Conformance.<program>, its rows as
+// tools/check hands them over (tools/check --dump PROGRAM, one item a line, bytes in hexadecimal), and
+// the tour, which shows one row of each program. tools/check is the one reader of conformance/*.txt;
+// nothing here reads those files.
 #include "harness.hpp"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iconv.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -30,18 +35,40 @@ std::string from_hex(const std::string &hex) {
     return bytes;
 }
 
-// The whole standard output of a shell command; a command that fails throws, naming it.
-std::string command_output(const std::string &command) {
-    FILE *pipe = popen(command.c_str(), "r");
+// A word quoted for the shell: inside single quotes, each single quote written as '\''.
+std::string quoted(const std::string &word) {
+    std::string q(1, '\'');
+    for (char c : word) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
+}
+
+// The command that runs tools/check with `arguments`, each quoted.
+std::string check_command(const std::vector<std::string> &arguments) {
+    std::string command = quoted(PYTHON_EXECUTABLE);
+    command.append(" ").append(quoted(std::string(SOURCE_DIR) + "/tools/check"));
+    for (const std::string &a : arguments)
+        command.append(" ").append(quoted(a));
+    return command;
+}
+
+// Runs a shell command; its whole standard output (and standard error, when `with_stderr`) and its
+// exit status, or -1 when it did not end normally.
+std::pair<std::string, int> run_command(const std::string &command, bool with_stderr = false) {
+    FILE *pipe = popen((command + (with_stderr ? " 2>&1" : "")).c_str(), "r");
     if (pipe == nullptr)
         throw std::runtime_error("cannot run " + command);
     std::string out;
     char buf[65536];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
         out.append(buf, n);
-    if (pclose(pipe) != 0)
-        throw std::runtime_error(command + " failed");
-    return out;
+    const int status = pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 // The rows of one program, kept once read.
@@ -95,11 +122,18 @@ std::string gbk_as_utf8(std::string_view bytes) {
     return text;
 }
 
+std::vector<std::string> &conformance_programs() {
+    static std::vector<std::string> programs;
+    return programs;
+}
+
 }  // namespace
 
 std::vector<ConformanceRow> conformance_rows(std::string_view program) {
-    const std::string dump = command_output("'" PYTHON_EXECUTABLE "' '" SOURCE_DIR "/tools/check' --dump '" +
-                                            std::string(program) + "'");
+    const std::string command = check_command({"--dump", std::string(program)});
+    const auto [dump, status] = run_command(command);
+    if (status != 0)
+        throw std::runtime_error(command + " failed");
     std::vector<ConformanceRow> rows;
     std::size_t at = 0;
     while (at < dump.size()) {
@@ -157,6 +191,41 @@ std::string c_rand_series(long long seconds) {
     for (int i = 0; i <= 9; i++)
         out += std::to_string(std::rand() % 100 + 1) + "\n";
     return out;
+}
+
+bool register_conformance(std::string program) {
+    conformance_programs().push_back(std::move(program));
+    return true;
+}
+
+void register_conformance_tests() {
+    for (const std::string &program : conformance_programs()) {
+        std::string name = program;
+        std::replace(name.begin(), name.end(), '-', '_');
+        testing::RegisterTest("Conformance", name.c_str(), nullptr, nullptr, __FILE__, __LINE__, [program] {
+            struct Run : testing::Test {
+                std::string program;
+                explicit Run(std::string p) : program(std::move(p)) {}
+                void TestBody() override {
+                    const std::string binary = program_binary(program);
+                    const std::string dir = binary.substr(0, binary.rfind('/'));
+                    const auto [report, status] = run_command(
+                        check_command({"--only", program, "--all", "--strict-time", "--timeout", "20", dir}),
+                        true);
+                    if (status != 0)
+                        ADD_FAILURE() << "tools/check on " << binary << ":\n" << report;
+                    if (std::getenv("SUITE_SEED_DIR") != nullptr)  // the rows' inputs as fuzzing seeds
+                        for (const ConformanceRow &row : rows_of(program))
+                            if (!row.session) {
+                                Options o;
+                                o.files = row.files;
+                                run_program(program, row.input, o);
+                            }
+                }
+            };
+            return static_cast<testing::Test *>(new Run(program));
+        });
+    }
 }
 
 bool register_tour(std::string program, std::string row) {

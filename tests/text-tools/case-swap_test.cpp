@@ -21,6 +21,7 @@ const Case kCaseSwapOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("case-swap");
 TOUR("case-swap");
 
 TEST(CaseSwap, OwnChoices) {

@@ -58,6 +58,7 @@ const Case kDigitCheckOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("digit-check");
 TOUR("digit-check");
 
 TEST(DigitCheck, OwnChoices) {

@@ -56,6 +56,7 @@ const Case kDigitSpellerOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("digit-speller");
 TOUR("digit-speller");
 
 TEST(DigitSpeller, OwnChoices) {

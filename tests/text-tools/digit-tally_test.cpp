@@ -20,6 +20,7 @@ const Case kDigitTallyOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("digit-tally");
 TOUR("digit-tally");
 
 TEST(DigitTally, OwnChoices) {

@@ -20,6 +20,7 @@ const Case kLetterCycleOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("letter-cycle");
 TOUR("letter-cycle");
 
 TEST(LetterCycle, OwnChoices) {

@@ -54,6 +54,7 @@ void expect_only_zero_lines(const Outcome &run, bool capped) {
 
 }  // namespace
 
+CONFORMANCE("line-zeros");
 TOUR("line-zeros");
 
 TEST(LineZeros, OwnChoices) {

@@ -27,6 +27,7 @@ const Case kMaxMarkerOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("max-marker");
 TOUR("max-marker");
 
 TEST(MaxMarker, OwnChoices) {

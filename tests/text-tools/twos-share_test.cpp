@@ -45,6 +45,7 @@ const Case kTwosShareOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("twos-share");
 TOUR("twos-share");
 
 TEST(TwosShare, OwnChoices) {

@@ -33,6 +33,7 @@ const Case kVowelTallyOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("vowel-tally");
 TOUR("vowel-tally");
 
 TEST(VowelTally, OwnChoices) {

@@ -21,6 +21,7 @@ const Case kWordCapitalsOwn[] = {
 
 }  // namespace
 
+CONFORMANCE("word-capitals");
 TOUR("word-capitals");
 
 TEST(WordCapitals, OwnChoices) {
