@@ -11,8 +11,8 @@ endif()
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small console programs with exact, byte-for-byte output")
-set(CPACK_PACKAGE_CONTACT "Console suite maintainers <maintainers@console-suite.example.org>"
-    CACHE STRING "The maintainer the package names: Name <address>")
+# The maintainer, as packaging/changelog and packaging/copyright name them too.
+set(CPACK_PACKAGE_CONTACT "Console suite maintainers <maintainers@console-suite.example.org>")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_STRIP_FILES ON)
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
