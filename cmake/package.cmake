@@ -40,6 +40,11 @@ if(SUITE_PACKAGE STREQUAL "deb")
                             "${PROJECT_VERSION} (project(... VERSION ...)): add one.")
     endif()
 
+    find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+    if(NOT DPKG_SHLIBDEPS)
+        message(FATAL_ERROR "The Debian package's dependencies are computed by dpkg-shlibdeps: apt-get install dpkg-dev")
+    endif()
+
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
