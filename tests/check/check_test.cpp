@@ -1,13 +1,20 @@
 // tools/check against planted implementations: small Python programs, each wrong (or slow) in the way
-// implementations in other languages go wrong, must get the verdict that names their fault.
+// implementations in other languages go wrong, must get the verdict that names their fault; hostile
+// ones (endless output, children that outlive them, memory hogs, loops) must get theirs and leave no
+// process and no temporary directory behind; a class of students checked at once gives one table.
 #include "harness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,18 +92,52 @@ struct Planted {
                                      std::filesystem::perm_options::add);
     }
 
-    // tools/check with `args`, started in the planted directory (through a shell, so that arguments pass).
-    Outcome check(const std::string &args) {
-        const std::string script = (dir / "run-check").string();
-        std::ofstream(script) << "#!/bin/sh\ncd '" << dir.string() << "' && exec '" << SOURCE_DIR
-                              << "/tools/check' " << args << "\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
+    std::string read(const std::string &name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // A shell script started in the planted directory, `$CHECK` standing for tools/check; its temporary
+    // directories go to tmp/ of the planted directory, which must be empty again afterwards.
+    Outcome script(const std::string &body) {
+        const std::string path = (dir / "run-check").string();
+        std::filesystem::create_directories(dir / "tmp");
+        std::ofstream(path) << "#!/bin/sh\ncd '" << dir.string() << "' || exit 99\nCHECK='" << SOURCE_DIR
+                            << "/tools/check'\nTMPDIR='" << (dir / "tmp").string() << "'\nexport TMPDIR\n"
+                            << body << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         Options o;
         o.timeout_s = 240;
-        return run_executable(script, "", o);
+        return run_executable(path, "", o);
+    }
+
+    // tools/check with `args` (through a shell, so that quoted arguments pass).
+    Outcome check(const std::string &args) { return script("exec \"$CHECK\" " + args); }
+
+    // The entries the check left in its temporary directory (none, after every run).
+    std::vector<std::string> left_in_tmp() const {
+        std::vector<std::string> left;
+        if (std::filesystem::exists(dir / "tmp"))
+            for (const auto &entry : std::filesystem::directory_iterator(dir / "tmp"))
+                left.push_back(entry.path().filename().string());
+        return left;
     }
 };
+
+// The processes whose command line holds `marker`, the planted programs' children mark themselves so.
+std::vector<std::string> processes_holding(const std::string &marker) {
+    std::vector<std::string> found;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (cmdline.find(marker) != std::string::npos)
+            found.push_back(pid + ": " + cmdline);
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -137,7 +178,7 @@ TEST(Check, TooSlowFailsOnlyWhenAsked) {
     Planted planted;
     Outcome lenient = planted.check("bin --only min-growth --timeout 3");
     EXPECT_EQ(lenient.status, 0) << lenient.out;
-    EXPECT_NE(lenient.out.find("1 programs: 0 passed, 0 wrong, 1 too slow, 0 missing"), std::string::npos)
+    EXPECT_NE(lenient.out.find("1 program: 0 passed, 0 wrong, 1 too slow, 0 missing"), std::string::npos)
         << lenient.out;
     Outcome strict = planted.check("bin --only min-growth --timeout 3 --strict-time");
     EXPECT_EQ(strict.status, 1) << strict.out;
@@ -179,7 +220,7 @@ struct WindowsOutput {
 
 const WindowsOutput kWindowsOutputs[] = {
     {"each LF as CR LF", R"(text = text.replace(b"\n", b"\r\n"))", "--crlf-output", 0,
-     "1 programs: 1 passed"},
+     "1 program: 1 passed"},
     {"CR LF where LF is written", R"(text = text.replace(b"\n", b"\r\n"))", "", 1,
      "row 1, mixed line: wrong output: first difference at byte 16"},
     {"a bare LF", "pass  # the line end left as it is", "--crlf-output", 1,
@@ -251,4 +292,166 @@ TEST(Check, CrlfOutputTakesWindowsRand) {
               std::string::npos)
         << host.out;
     EXPECT_EQ(host.out.find("row 1"), std::string::npos) << host.out;  // ten values from 1 to 100, each line CR LF
+}
+
+namespace {
+
+// Hostile programs. MARKER is replaced by the planted directory: a child that marks itself with it can
+// be looked for among the processes afterwards.
+
+// Standard error without end.
+const char *const kEndlessStderr = R"py(#!/usr/bin/env python3
+import sys
+while True:
+    sys.stderr.write("x" * 65536)
+)py";
+
+// min-growth by the obvious loop, which floods standard output where N is huge: the rows that need a
+// faster algorithm, where being too slow alone would not fail the check.
+const char *const kFloodWhereFasterIsNeeded = R"py(#!/usr/bin/env python3
+import sys
+N, K = map(int, sys.stdin.read().split()[:2])
+if N > 10 ** 8:
+    while True:
+        sys.stdout.write("9" * 65536)
+n = 1
+for _ in range(N):
+    n = min(n + n, n + K)
+print(n)
+)py";
+
+// The right answer, but a child that keeps standard output open lives on.
+const char *const kChildHoldsThePipes = R"py(#!/usr/bin/env python3
+import os, sys
+if os.fork() == 0:
+    os.execv(sys.executable, [sys.executable, "-c", "import time; time.sleep(600)", "MARKER"])
+print("negative: -1")
+print("positive: 4")
+)py";
+
+// The right answer, and a grandchild in a session of its own, its standard streams let go, lives on.
+const char *const kChildLeavesTheGroup = R"py(#!/usr/bin/env python3
+import os, sys
+if os.fork() == 0:
+    os.setsid()
+    if os.fork() == 0:
+        null = os.open(os.devnull, os.O_RDWR)
+        for fd in (0, 1, 2):
+            os.dup2(null, fd)
+        os.execv(sys.executable, [sys.executable, "-c", "import time; time.sleep(600)", "MARKER"])
+    os._exit(0)
+print("negative: -1")
+print("positive: 4")
+)py";
+
+// A child that takes memory, 16 MB at a time, up to 3 GB; the parent only waits.
+const char *const kMemoryHogChild = R"py(#!/usr/bin/env python3
+import os, sys, time
+if os.fork() == 0:
+    chunks = []
+    for _ in range(200):
+        chunks.append(b"x" * (16 << 20))
+    os.execv(sys.executable, [sys.executable, "-c", "import time; time.sleep(600)", "MARKER"])
+os.wait()
+)py";
+
+// An endless loop, with a child that loops too.
+const char *const kLoop = R"py(#!/usr/bin/env python3
+import os, sys
+if os.fork() == 0:
+    os.execv(sys.executable, [sys.executable, "-c", "while True: pass", "MARKER"])
+while True:
+    pass
+)py";
+
+struct Hostile {
+    const char *name;
+    const char *program;           // the program it poses as
+    const char *text;
+    const char *flags;             // beside the directory and --only program
+    int status;                    // the check's exit status
+    std::vector<const char *> lines;  // lines of its report
+    double seconds;                // the check takes less than this
+};
+
+const Hostile kHostile[] = {
+    {"endless standard error", "remainder-signs", kEndlessStderr, "--max-output 1", 1,
+     {"TOO MUCH OUTPUT remainder-signs", "row 1, no input: too much output: standard error past 1 MB (killed)",
+      "1 program: 0 passed, 0 wrong, 0 too slow, 0 missing, 1 too much output"}, 60},
+    {"endless standard output where a faster algorithm is needed", "min-growth", kFloodWhereFasterIsNeeded,
+     "--max-output 1 --timeout 5", 1,
+     {"TOO MUCH OUTPUT min-growth",
+      "largest N with K = 0: too much output: standard output past 1 MB (killed)"}, 120},
+    {"a child holding the pipes", "remainder-signs", kChildHoldsThePipes, "--timeout 1", 1,
+     {"TOO SLOW  remainder-signs", "row 1, no input: too slow: over the 1 s limit"}, 60},
+    {"a child leaving the process group", "remainder-signs", kChildLeavesTheGroup, "", 0,
+     {"pass      remainder-signs", "1 program: 1 passed"}, 60},
+    {"a child taking memory", "remainder-signs", kMemoryHogChild, "--memory 100", 1,
+     {"MEMORY    remainder-signs",
+      "row 1, no input: over the memory limit: more than 100 MB in use (killed)",
+      "1 program: 0 passed, 0 wrong, 0 too slow, 0 missing, 1 over the memory limit"}, 60},
+    {"a loop", "temperature", kLoop, "--timeout 0.5", 1,
+     {"TOO SLOW  temperature", "row 1, boiling point: too slow: over the 0.5 s limit",
+      "rows not run after 3 time-outs in a row"}, 30},
+};
+
+std::string replaced(std::string text, const std::string &what, const std::string &by) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+    return text;
+}
+
+}  // namespace
+
+// Each hostile program gets the verdict that names what it did, within a time of its own limits, and
+// the check ends every process it started and removes every temporary directory; its own memory stays
+// small, whatever the program writes.
+TEST(Check, HostileProgramsGetTheirVerdictsAndLeaveNothingBehind) {
+    for (const Hostile &h : kHostile) {
+        SCOPED_TRACE(h.name);
+        Planted planted;
+        std::filesystem::create_directories(planted.dir / "hostile");
+        planted.write(std::string("hostile/") + h.program,
+                      replaced(h.text, "MARKER", planted.dir.string()).c_str());
+        const auto start = std::chrono::steady_clock::now();
+        Outcome run = planted.check(std::string("hostile --only ") + h.program + " " + h.flags);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(run.status, h.status) << describe(run) << "\n" << run.out << run.err;
+        for (const char *line : h.lines)
+            EXPECT_NE(run.out.find(line), std::string::npos) << "no line\n" << line << "\nin\n" << run.out;
+        EXPECT_LT(seconds, h.seconds);
+        EXPECT_EQ(processes_holding(planted.dir.string()), std::vector<std::string>{});
+        EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
+    }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);  // the largest of the checks run so far, and of their programs
+    EXPECT_LT(usage.ru_maxrss, 1L << 20) << "KB";
+}
+
+// Ctrl-C or SIGTERM in the middle of a row: the runs end at once, nothing is left, the programs checked
+// so far are told and counted, and the status says which signal stopped it.
+TEST(Check, StopsAtASignalAndTellsWhatItHas) {
+    const struct {
+        const char *signal;
+        int status;
+    } kSignals[] = {{"INT", 130}, {"TERM", 143}};
+    for (const auto &s : kSignals) {
+        SCOPED_TRACE(s.signal);
+        Planted planted;
+        std::filesystem::create_directories(planted.dir / "stop");
+        planted.write("stop/remainder-signs", (std::string("#!/usr/bin/env python3\n") + kRemainderSigns).c_str());
+        planted.write("stop/temperature", replaced(kLoop, "MARKER", planted.dir.string()).c_str());
+        const auto start = std::chrono::steady_clock::now();
+        Outcome run = planted.script(
+            "\"$CHECK\" stop --only remainder-signs,temperature --jobs 1 --timeout 60 & pid=$!\n"
+            "sleep 2\nkill -" + std::string(s.signal) + " $pid\nwait $pid\necho \"status $?\"");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NE(run.out.find("status " + std::to_string(s.status)), std::string::npos) << run.out << run.err;
+        EXPECT_NE(run.out.find("pass      remainder-signs"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("1 program: 1 passed"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(std::string("stopped by SIG") + s.signal), std::string::npos) << run.err;
+        EXPECT_LT(seconds, 20);
+        EXPECT_EQ(processes_holding(planted.dir.string()), std::vector<std::string>{});
+        EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
+    }
 }

@@ -189,8 +189,10 @@ def sweep():
 
 def _limit(cpu_seconds, file_size):
     """What the child sets before its program starts: CPU time, file size, no core file."""
+    _, core = resource.getrlimit(resource.RLIMIT_CORE)
+    # The hard limit of core files is left as it is: sanitizer runtimes set their own soft limit at start.
     wanted = [(resource.RLIMIT_CPU, cpu_seconds, cpu_seconds + 1), (resource.RLIMIT_FSIZE, file_size, file_size),
-              (resource.RLIMIT_CORE, 0, 0)]
+              (resource.RLIMIT_CORE, 0, core)]
     settings = []
     for which, soft, hard in wanted:
         _, current = resource.getrlimit(which)
@@ -368,7 +370,7 @@ def _pump(proc, tree, stdin, limits, result, start):
     finally:
         if pidfd is not None:
             os.close(pidfd)
-    result.out, result.err = bytes(out), bytes(err)
+    result.out, result.err = out, bytes(err)  # the output kept as read: no second copy of it
     result.peak = watch.peak
 
 
