@@ -455,3 +455,94 @@ TEST(Check, StopsAtASignalAndTellsWhatItHas) {
         EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
     }
 }
+
+namespace {
+
+const char *const kTemperatureC = R"(#include <stdio.h>
+int main(void) {
+    long long f;
+    if (scanf("%lld", &f) != 1)
+        return 0;
+    printf("Celsius = %d\n", (int)(5 * (f - 32) / 9));
+    return 0;
+}
+)";
+const char *const kTemperatureCBroken = R"(#include <stdio.h>
+int main(void) {
+    int f
+    scanf("%d", &f);
+    printf("Celsius = %d\n", 5 * (f - 32) / 9);
+}
+)";
+const char *const kRemainderSignsCpp = R"(#include <cstdio>
+int main() { std::printf("negative: %d\npositive: %d\n", -11 % 5, (-11 % 5 + 5) % 5); }
+)";
+const char *const kTemperatureWrong = "print(\"Celsius = 0\")\n";
+
+// Three students: ana's C++ and C are right, ben's temperature is wrong, cy's C does not compile.
+void plant_class(Planted &planted) {
+    for (const char *student : {"class/ana", "class/ben", "class/cy"})
+        std::filesystem::create_directories(planted.dir / student);
+    planted.write("class/ana/remainder-signs.cpp", kRemainderSignsCpp);
+    planted.write("class/ana/temperature.c", kTemperatureC);
+    planted.write("class/ben/remainder-signs.py", kRemainderSigns);
+    planted.write("class/ben/temperature.py", kTemperatureWrong);
+    planted.write("class/cy/remainder-signs.py", kRemainderSigns);
+    planted.write("class/cy/temperature.c", kTemperatureCBroken);
+    planted.write("class/cy/notes.txt", "not a program\n");
+}
+
+}  // namespace
+
+// A class of sources: C and C++ compiled by the check, Python run with python3; one table, a row per
+// student and a cell per program, the same in the CSV and the HTML report, where a failing cell holds
+// its first failing row; slices of the class checked apart and merged give the same table.
+TEST(Check, ClassOfSourcesGivesOneTable) {
+    Planted planted;
+    plant_class(planted);
+    Outcome run = planted.check("--class class --only remainder-signs,temperature --report class.csv "
+                                "--report class.html");
+    EXPECT_EQ(run.status, 1) << describe(run) << run.out << run.err;
+    const std::string table[] = {
+        "student  remainder-signs  temperature       rows passed\n",
+        "ana      pass 2/2         pass 12/12        14/14\n",
+        "ben      pass 2/2         wrong 3/12        5/14\n",
+        "cy       pass 2/2         does not compile  2/2\n",
+        "3 students checked\n",
+    };
+    std::string expected;
+    for (const std::string &line : table)
+        expected += line;
+    EXPECT_EQ(run.out, expected);
+    const std::string csv = planted.read("class.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "student,remainder-signs,temperature,rows passed,remainder-signs: first failing row,"
+              "temperature: first failing row");
+    EXPECT_NE(csv.find("\nana,pass 2/2,pass 12/12,14/14,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nben,pass 2/2,wrong 3/12,5/14,,\"WRONG     temperature       12 rows\n"
+                       "          row 1, boiling point: wrong output: first difference at byte 11"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\ncy,pass 2/2,does not compile,2/2,,\"DOES NOT COMPILE temperature\n"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n          cc -O2 -o temperature temperature.c -lm:\n          temperature.c:"), std::string::npos)
+        << csv;  // the compiler's own words, from its first
+    const std::string html = planted.read("class.html");
+    EXPECT_NE(html.find("<td class=\"wrong\"><details><summary>wrong 3/12</summary><pre>WRONG     temperature"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td class=\"does-not-compile\"><details><summary>does not compile</summary>"),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("<script"), std::string::npos);  // nothing to fetch or run: it stands alone
+
+    Outcome slices = planted.script(
+        "\"$CHECK\" --class class --only remainder-signs,temperature --shard 1/2 --report a.csv >/dev/null\n"
+        "\"$CHECK\" --class class --only remainder-signs,temperature --shard 2/2 --report b.csv >/dev/null\n"
+        "exec \"$CHECK\" --merge a.csv b.csv --report all.csv");
+    EXPECT_EQ(slices.status, 0) << slices.out << slices.err;
+    EXPECT_EQ(planted.read("a.csv").find("\nben,"), std::string::npos);
+    EXPECT_EQ(planted.read("all.csv"), csv);
+    EXPECT_EQ(slices.out, expected.substr(0, expected.find("3 students")));
+    EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
+}

@@ -34,13 +34,13 @@ def locate(program, args, directory, build):
                                           (".cpp", os.environ.get("CXX", "c++"), CXX_FLAGS, [])):
         source = path + ending
         if os.path.isfile(source):
-            return compile_source(source, compiler, flags, libs, os.path.join(build, program), args)
+            return compile_source(program, source, compiler, flags, libs, os.path.join(build, program), args)
     if os.path.isfile(path + ".py"):
         return Found([shutil.which("python3") or sys.executable, path + ".py"])
     return Found(note="%s is not executable" % path if os.path.isfile(path) else "")
 
 
-def compile_source(source, compiler, flags, libs, output, args):
+def compile_source(program, source, compiler, flags, libs, output, args):
     os.makedirs(os.path.dirname(output), exist_ok=True)
     command = [compiler] + flags + ["-o", output, source] + libs
     limits = runner.Limits(COMPILE_SECONDS, max(2048, args.limits.memory / (1 << 20)),
@@ -57,10 +57,12 @@ def compile_source(source, compiler, flags, libs, output, args):
         said = (outcome.err + outcome.out).decode("utf-8", "replace")
         if outcome.timed_out:
             said += "\n(stopped after %d s)" % COMPILE_SECONDS
+    said = said.replace(os.path.dirname(source) + os.sep, "").replace(os.path.dirname(output) + os.sep, "")
     lines = said.rstrip("\n").split("\n")
     shown = lines[:COMPILER_LINES] + (["[%d lines more]" % (len(lines) - COMPILER_LINES)]
                                       if len(lines) > COMPILER_LINES else [])
-    return Found(error="%s:\n%s" % (" ".join(shlex.quote(w) for w in command), "\n".join(shown)))
+    told = [compiler] + flags + ["-o", program, os.path.basename(source)] + libs
+    return Found(error="%s:\n%s" % (" ".join(shlex.quote(w) for w in told), "\n".join(shown)))
 
 
 def pattern(program, run):
