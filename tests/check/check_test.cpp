@@ -546,3 +546,147 @@ TEST(Check, ClassOfSourcesGivesOneTable) {
     EXPECT_EQ(slices.out, expected.substr(0, expected.find("3 students")));
     EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
 }
+
+namespace {
+
+struct BadFile {
+    const char *fault;
+    const char *text;     // rows/tally.txt
+    const char *message;  // after "tally.txt"
+};
+
+const BadFile kBadFiles[] = {
+    {"a byte outside ASCII", "row a\nstdin \"caf\xC3\xA9\"\n", ":2: byte 0xC3"},
+    {"a carriage return", "row a\r\nstdin \"x\"\n", ":1: byte 0x0D"},
+    {"an unknown key", "row a\nstdn \"x\"\n", ":2: unknown key stdn"},
+    {"an unknown property", "row a\nproperty sorted\n", ":2: unknown property sorted"},
+    {"a name twice", "row a\nstdin \"x\"\nsession a\ntype \"x\"\n", ":3: a second row or session named a"},
+    {"an empty name", "row a\nstdin \"x\"\nrow   \n", ":3: a row without a name"},
+    {"an absurd repeat", "row a\nstdin \"x\" * 100000000000\n", ":2: the value stands for more than 64 MB"},
+    {"an absurd seq", "row a\nstdout seq(1, 99999999999, 1, \" \")\n", ":2: the value stands for more than 64 MB"},
+    {"a file above the row's directory", "row a\nfile ../x \"1\"\n", ":2: file name ../x"},
+    {"a file elsewhere", "row a\nfile-after /tmp/x absent\n", ":2: file name /tmp/x"},
+    {"a file twice", "row a\nfile x \"1\"\nfile x \"2\"\n", ":3: a second file x"},
+    {"a continuation with nothing to continue", "row a\n  \"x\"\n", ":2: a continuation line without a value"},
+    {"a key before the first row", "stdin \"x\"\n", ":1: stdin before the first row"},
+    {"a step outside a session", "row a\ntype \"x\"\n", ":2: type belongs in a session"},
+    {"standard input twice", "row a\nstdin \"x\"\nstdin \"y\"\n", ":3: a second stdin"},
+    {"an unknown escape", "row a\nstdin \"\\q\"\n", ":2: an unknown escape"},
+    {"a key without its value", "row a\nstdin\n", ":2: a value is missing"},
+    {"a value and more", "row a\nstdin \"x\" y\n", ":2: cannot read a value at: y"},
+    {"a property beside stdout", "row a\nproperty divisibility-answer\nstdout \"1 1Yes\"\n",
+     ":1: row a has both stdout and a property"},
+    {"a session without steps", "session a\n", ":1: session a has no steps"},
+};
+
+}  // namespace
+
+// A fault in a conformance file is told with the file and its line, and stops the check before any
+// program runs: never a traceback, never a file written outside the row's directory.
+TEST(Check, FaultsInConformanceFilesAreToldBeforeAnyRun) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "rows");
+    std::filesystem::create_directories(planted.dir / "impl");
+    planted.write("impl/tally", ("#!/bin/sh\ntouch '" + (planted.dir / "ran").string() + "'\n").c_str());
+    for (const BadFile &b : kBadFiles) {
+        SCOPED_TRACE(b.fault);
+        std::ofstream(planted.dir / "rows" / "tally.txt", std::ios::binary) << b.text;
+        for (const char *args : {"--conformance rows --dump tally", "--conformance rows impl"}) {
+            Outcome run = planted.check(args);
+            EXPECT_EQ(run.status, 2) << args << "\n" << run.out << run.err;
+            EXPECT_NE(run.err.find(std::string("tally.txt") + b.message), std::string::npos) << args << "\n" << run.err;
+            EXPECT_EQ(run.err.find("Traceback"), std::string::npos) << run.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(planted.dir / "ran"));
+    }
+}
+
+// Options that make no sense are refused with a usage error.
+TEST(Check, NonsenseOptionsAreRefused) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "impl");
+    for (const char *args : {"impl --timeout nan", "impl --timeout -5", "impl --timeout 0", "impl --wait inf",
+                             "impl --memory 0", "impl --max-output x", "impl --jobs 0", "--class impl --shard 3/2",
+                             "--class impl --shard 1/0", "impl --shard 1/2", "impl --report table.txt",
+                             "impl --run 'python3 {}.py'", "--only no-such-program impl"}) {
+        Outcome run = planted.check(args);
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.out << run.err;
+        EXPECT_NE(run.err.find("error:"), std::string::npos) << args << "\n" << run.err;
+    }
+}
+
+// --dump writes every row and session as the file gives it, the bytes in hexadecimal, for readers in
+// other languages.
+TEST(Check, DumpGivesEveryRowsBytes) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "rows");
+    std::ofstream(planted.dir / "rows" / "tally.txt") << R"(# a comment
+row every key
+needs-faster-algorithm
+stdin   "a\n"
+        "b" * 2
+stdout  seq(1, 3, 1, ",")
+file in.txt "x\r\n"
+file-after in.txt "x\r\n"
+file-after gone absent
+
+row property only
+property divisibility-answer
+
+session steps
+show    "> "
+type    "1\n"
+show    "2\n"
+)";
+    Outcome run = planted.check("--conformance rows --dump tally");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "row every key\nneeds-faster-algorithm\nstdin 610a6262\nstdout 312c322c33\n"
+                       "file in.txt 780d0a\nfile-after in.txt 780d0a\nfile-after gone absent\nend\n"
+                       "row property only\nproperty divisibility-answer\nstdin \nend\n"
+                       "session steps\nshow 3e20\ntype 310a\nshow 320a\nend\n");
+    EXPECT_EQ(planted.check("--dump no-such-program").status, 2);
+}
+
+// `file-after NAME absent` means no entry of any kind: a directory or a dangling link left in its place
+// fails the row.
+TEST(Check, AbsentMeansNoEntryOfAnyKind) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "rows");
+    std::ofstream(planted.dir / "rows" / "maker.txt") << "row nothing left\nfile-after out absent\n";
+    const char *makers[] = {"import os\nos.mkdir('out')\n", "import os\nos.symlink('nowhere', 'out')\n",
+                            "open('out', 'w').close()\n"};
+    for (const char *maker : makers) {
+        SCOPED_TRACE(maker);
+        std::filesystem::remove_all(planted.dir / "impl");
+        std::filesystem::create_directories(planted.dir / "impl");
+        planted.write("impl/maker", (std::string("#!/usr/bin/env python3\n") + maker).c_str());
+        Outcome run = planted.check("--conformance rows impl");
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find("row 1, nothing left: wrong file out: must not exist, but does"), std::string::npos)
+            << run.out;
+    }
+}
+
+// Under --sandbox a program writes nowhere but in its row's directory; without bubblewrap the check
+// says how to install it and runs nothing.
+TEST(Check, SandboxKeepsTheProgramInItsDirectory) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "impl");
+    const std::filesystem::path escaped = planted.dir / "escaped";
+    planted.write("impl/remainder-signs", (std::string("#!/usr/bin/env python3\ntry:\n    open('") + escaped.string() +
+                                           "', 'w').close()\nexcept OSError:\n    pass\nopen('mine', 'w').close()\n" +
+                                           kRemainderSigns).c_str());
+    Outcome without = planted.script("python=$(python3 -c 'import sys; print(sys.executable)')\n"
+                                     "PATH=/nonexistent exec \"$python\" \"$CHECK\" --sandbox impl");
+    EXPECT_EQ(without.status, 2) << without.out << without.err;
+    EXPECT_NE(without.err.find("apt-get install bubblewrap"), std::string::npos) << without.err;
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    if (std::system("command -v bwrap >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "bubblewrap is not installed (apt-get install bubblewrap)";
+    Outcome sandboxed = planted.check("--sandbox --only remainder-signs impl");
+    EXPECT_EQ(sandboxed.status, 0) << sandboxed.out << sandboxed.err;
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    Outcome open = planted.check("--only remainder-signs impl");
+    EXPECT_EQ(open.status, 0) << open.out << open.err;
+    EXPECT_TRUE(std::filesystem::exists(escaped));  // the program does write there when it may
+}

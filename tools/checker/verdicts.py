@@ -157,9 +157,12 @@ def judge_once(row, command, limits, platform, stdin, files, variant):
     for what, expected, actual in checks:
         if expected == actual:
             continue
+        if expected is None:
+            return Finding(row, "wrong", "wrong %s: must not exist, but does%s" % (
+                what, " (%s)" % actual if isinstance(actual, str) else ""), shown_input)
         if isinstance(actual, str):
             return Finding(row, "wrong", "wrong %s: %s is left, not a file" % (what, actual), shown_input)
-        if expected is None or actual is None:
+        if actual is None:
             return Finding(row, "wrong", "wrong %s: %s" % (what, "must not exist, but does" if expected is None
                                                          else "does not exist"), shown_input)
         sentence, at = difference(expected, actual)
