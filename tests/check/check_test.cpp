@@ -386,13 +386,14 @@ const Hostile kHostile[] = {
      {"TOO SLOW  remainder-signs", "row 1, no input: too slow: over the 1 s limit"}, 60},
     {"a child leaving the process group", "remainder-signs", kChildLeavesTheGroup, "", 0,
      {"pass      remainder-signs", "1 program: 1 passed"}, 60},
+    {"a loop", "temperature", kLoop, "--timeout 0.5", 1,
+     {"TOO SLOW  temperature", "row 1, boiling point: too slow: over the 0.5 s limit",
+      "rows not run after 3 time-outs in a row"}, 30},
+    // Last: a program this large makes the measure of the checker's own memory below meaningless.
     {"a child taking memory", "remainder-signs", kMemoryHogChild, "--memory 100", 1,
      {"MEMORY    remainder-signs",
       "row 1, no input: over the memory limit: more than 100 MB in use (killed)",
       "1 program: 0 passed, 0 wrong, 0 too slow, 0 missing, 1 over the memory limit"}, 60},
-    {"a loop", "temperature", kLoop, "--timeout 0.5", 1,
-     {"TOO SLOW  temperature", "row 1, boiling point: too slow: over the 0.5 s limit",
-      "rows not run after 3 time-outs in a row"}, 30},
 };
 
 std::string replaced(std::string text, const std::string &what, const std::string &by) {
@@ -405,10 +406,15 @@ std::string replaced(std::string text, const std::string &what, const std::strin
 
 // Each hostile program gets the verdict that names what it did, within a time of its own limits, and
 // the check ends every process it started and removes every temporary directory; its own memory stays
-// small, whatever the program writes.
+// small, whatever the program writes (measured before the memory hog, whose size would hide it).
 TEST(Check, HostileProgramsGetTheirVerdictsAndLeaveNothingBehind) {
     for (const Hostile &h : kHostile) {
         SCOPED_TRACE(h.name);
+        if (h.text == kMemoryHogChild) {
+            rusage usage{};
+            getrusage(RUSAGE_CHILDREN, &usage);  // the largest of the checks so far, and of their programs
+            EXPECT_LT(usage.ru_maxrss, 1L << 20) << "KB";
+        }
         Planted planted;
         std::filesystem::create_directories(planted.dir / "hostile");
         planted.write(std::string("hostile/") + h.program,
@@ -423,9 +429,6 @@ TEST(Check, HostileProgramsGetTheirVerdictsAndLeaveNothingBehind) {
         EXPECT_EQ(processes_holding(planted.dir.string()), std::vector<std::string>{});
         EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);  // the largest of the checks run so far, and of their programs
-    EXPECT_LT(usage.ru_maxrss, 1L << 20) << "KB";
 }
 
 // Ctrl-C or SIGTERM in the middle of a row: the runs end at once, nothing is left, the programs checked
