@@ -187,10 +187,7 @@ class Cell:
         kind = verdict.kind(strict)
         if kind in ("missing", "does not compile"):
             return Cell(kind, detail=program_text(verdict, strict) if kind != "missing" else "")
-        passed = verdict.rows_passed()
-        total = len(verdict.findings)
-        fails = kind != "pass" and (verdict.failures(strict) or kind == "stopped")
-        return Cell(kind if not (kind == "too slow" and not fails) else kind, passed, total,
+        return Cell(kind, verdict.rows_passed(), len(verdict.findings),
                     program_text(verdict, strict) if kind != "pass" else "")
 
     @staticmethod

@@ -152,7 +152,7 @@ class Tree:
                         except OSError:
                             pass
                 sweep()
-                if not live:
+                if not live or not PROC:
                     break
                 time.sleep(0.005)
         finally:
@@ -236,12 +236,12 @@ def spawn(command, work, limits, stdin, stdout, stderr, env=None):
     try:
         tree = Tree(proc.pid)
     except BaseException:
-        _reap(proc, None)
+        reap(proc, None)
         raise
     return proc, tree
 
 
-def _reap(proc, tree):
+def reap(proc, tree):
     if tree is not None:
         tree.end()
     else:
@@ -316,7 +316,7 @@ def run(command, stdin, files, limits, wanted=(), cwd=None, env=None):
         try:
             _pump(proc, tree, stdin, limits, result, start)
         finally:
-            _reap(proc, tree)
+            reap(proc, tree)
             proc.stdout.close()
             proc.stderr.close()
             if proc.stdin and not proc.stdin.closed:

@@ -118,7 +118,8 @@ class Platform:
 # ---- judging a row ------------------------------------------------------------------------------
 
 class Finding:
-    """What one row found: kind is pass, wrong, exit, slow or terminal; text says the rest."""
+    """What one row found: kind is pass, wrong (output), exit (status), crash (a signal), slow, output
+    (too much), memory, terminal, notrun (after the time-outs) or stopped; the texts say the rest."""
 
     def __init__(self, row, kind, summary="", detail=""):
         self.row, self.kind, self.summary, self.detail = row, kind, summary, detail
@@ -313,7 +314,7 @@ def session(row, command, limits, wait, platform):
         return converse(row, proc, tree, master, eof, limits, wait, platform)
     finally:
         if proc is not None:
-            runner._reap(proc, tree)
+            runner.reap(proc, tree)
         os.close(master)
         shutil.rmtree(work, ignore_errors=True)
 
