@@ -566,6 +566,9 @@ const BadFile kBadFiles[] = {
     {"a name twice", "row a\nstdin \"x\"\nsession a\ntype \"x\"\n", ":3: a second row or session named a"},
     {"an empty name", "row a\nstdin \"x\"\nrow   \n", ":3: a row without a name"},
     {"an absurd repeat", "row a\nstdin \"x\" * 100000000000\n", ":2: the value stands for more than 64 MB"},
+    {"values past the file's cap", "row a\nstdin \"x\" * 60000000\nrow b\nstdin \"x\" * 60000000\nrow c\n"
+     "stdin \"x\" * 60000000\nrow d\nstdin \"x\" * 60000000\nrow e\nstdin \"x\" * 60000000\n",
+     ":10: the values of the file stand for more than 256 MB"},
     {"an absurd seq", "row a\nstdout seq(1, 99999999999, 1, \" \")\n", ":2: the value stands for more than 64 MB"},
     {"a file above the row's directory", "row a\nfile ../x \"1\"\n", ":2: file name ../x"},
     {"a file elsewhere", "row a\nfile-after /tmp/x absent\n", ":2: file name /tmp/x"},

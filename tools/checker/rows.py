@@ -8,6 +8,7 @@ DATA = os.path.join(ROOT, "conformance")
 
 PROPERTIES = ("ten-values-1-to-100", "c-rand-of-the-second", "divisibility-answer")
 VALUE_CAP = 64 << 20  # no value of a file stands for more bytes than this
+FILE_CAP = 256 << 20  # nor all the values of a file together
 FILE_NAME = re.compile(r"[A-Za-z0-9_+,=-][A-Za-z0-9_.+,=-]*")  # one plain name, inside the row's directory
 
 PIECE = re.compile(r'"((?:[^"\\]|\\.)*)"(?:\s*\*\s*(\d+))?'
@@ -91,7 +92,7 @@ def read_program(program):
             data = f.read()
     except OSError as e:
         raise DataError("%s: %s" % (path, e.strerror))
-    rows, names = [], set()
+    rows, names, size = [], set(), [0]
     pending = None  # (line number, key, name, text) of the value being read
 
     def fail(number, what):
@@ -109,6 +110,9 @@ def read_program(program):
                 content = value(text)
         except ValueError as e:
             fail(number, str(e))
+        size[0] += len(content or b"")
+        if size[0] > FILE_CAP:
+            fail(number, "the values of the file stand for more than %d MB" % (FILE_CAP >> 20))
         if key in ("stdin", "stdout"):
             setattr(row, key, content)
         elif key == "file":
