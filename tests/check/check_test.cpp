@@ -451,6 +451,7 @@ TEST(Check, StopsAtASignalAndTellsWhatItHas) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_NE(run.out.find("status " + std::to_string(s.status)), std::string::npos) << run.out << run.err;
         EXPECT_NE(run.out.find("pass      remainder-signs"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("pass      remainder-signs"), run.out.rfind("pass      remainder-signs")) << run.out;
         EXPECT_NE(run.out.find("1 program: 1 passed"), std::string::npos) << run.out;
         EXPECT_NE(run.err.find(std::string("stopped by SIG") + s.signal), std::string::npos) << run.err;
         EXPECT_LT(seconds, 20);
