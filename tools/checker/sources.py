@@ -12,7 +12,7 @@ from . import runner
 C_FLAGS = ["-O2"]
 C_LIBS = ["-lm"]
 CXX_FLAGS = ["-O2"]
-COMPILE_SECONDS = 120
+COMPILE_SECONDS = 120  # a compiler gets this long, 2048 MB of memory and 256 MB of output and files
 COMPILER_LINES = 12  # of the compiler's message, shown with `does not compile`
 
 
@@ -44,7 +44,7 @@ def compile_source(program, source, compiler, flags, libs, output, args):
     os.makedirs(os.path.dirname(output), exist_ok=True)
     command = [compiler] + flags + ["-o", output, source] + libs
     limits = runner.Limits(COMPILE_SECONDS, max(2048, args.limits.memory / (1 << 20)),
-                           args.limits.output / (1 << 20), args.limits.sandbox)
+                           max(256, args.limits.output / (1 << 20)), args.limits.sandbox)
     env = dict(os.environ, TMPDIR=os.path.dirname(output))  # the compiler's own files stay beside its output
     outcome = runner.run(command, b"", {}, limits, cwd=os.path.dirname(output), env=env)
     if outcome.status == 0 and os.path.isfile(output):
