@@ -344,14 +344,12 @@ print("negative: -1")
 print("positive: 4")
 )py";
 
-// A child that takes memory, 16 MB at a time, up to 3 GB; the parent only waits.
+// A child that takes memory, 16 MB at a time, up to 3 GB, and keeps it; the parent only waits.
 const char *const kMemoryHogChild = R"py(#!/usr/bin/env python3
-import os, sys, time
+import os, sys
+hog = "import time\nchunks = [b'x' * (16 << 20) for _ in range(200)]\ntime.sleep(600)\n"
 if os.fork() == 0:
-    chunks = []
-    for _ in range(200):
-        chunks.append(b"x" * (16 << 20))
-    os.execv(sys.executable, [sys.executable, "-c", "import time; time.sleep(600)", "MARKER"])
+    os.execv(sys.executable, [sys.executable, "-c", hog, "MARKER"])
 os.wait()
 )py";
 
