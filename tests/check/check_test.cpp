@@ -442,17 +442,21 @@ TEST(Check, StopsAtASignalAndTellsWhatItHas) {
         std::filesystem::create_directories(planted.dir / "stop");
         planted.write("stop/remainder-signs", (std::string("#!/usr/bin/env python3\n") + kRemainderSigns).c_str());
         planted.write("stop/temperature", replaced(kLoop, "MARKER", planted.dir.string()).c_str());
-        const auto start = std::chrono::steady_clock::now();
+        // The signal comes once remainder-signs is told, while temperature loops in its first row.
         Outcome run = planted.script(
-            "\"$CHECK\" stop --only remainder-signs,temperature --jobs 1 --timeout 60 & pid=$!\n"
-            "sleep 2\nkill -" + std::string(s.signal) + " $pid\nwait $pid\necho \"status $?\"");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_NE(run.out.find("status " + std::to_string(s.status)), std::string::npos) << run.out << run.err;
+            "\"$CHECK\" stop --only remainder-signs,temperature --jobs 1 --timeout 60 >out & pid=$!\n"
+            "tries=0\nuntil grep -q remainder-signs out || [ $tries -ge 600 ]; do sleep 0.1; tries=$((tries + 1)); done\n"
+            "sleep 0.5\nkill -" + std::string(s.signal) + " $pid\nstart=$(date +%s)\nwait $pid\nstatus=$?\n"
+            "cat out\necho \"status $status in $(($(date +%s) - start)) s\"");
+        const std::string told = "status " + std::to_string(s.status) + " in ";
+        const std::size_t at = run.out.find(told);
+        ASSERT_NE(at, std::string::npos) << run.out << run.err;
+        const int seconds = std::atoi(run.out.c_str() + at + told.size());
         EXPECT_NE(run.out.find("pass      remainder-signs"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("pass      remainder-signs"), run.out.rfind("pass      remainder-signs")) << run.out;
         EXPECT_NE(run.out.find("1 program: 1 passed"), std::string::npos) << run.out;
         EXPECT_NE(run.err.find(std::string("stopped by SIG") + s.signal), std::string::npos) << run.err;
-        EXPECT_LT(seconds, 20);
+        EXPECT_LE(seconds, 5) << run.out;  // not the row's 60 s
         EXPECT_EQ(processes_holding(planted.dir.string()), std::vector<std::string>{});
         EXPECT_EQ(planted.left_in_tmp(), std::vector<std::string>{});
     }

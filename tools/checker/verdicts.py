@@ -229,29 +229,35 @@ def ten_values(row, command, limits, platform, stdin, variant):
 
 
 def same_second_series(row, command, limits, platform, stdin, variant):
+    """Two runs, each of which must write the series of a second it ran in (the two agree when they
+    ran in the same second); where no C library answers, two runs within one second must agree."""
     for _ in range(5):
-        before = int(time.time())
-        first = runner.run(command, stdin, {}, limits)
-        second = runner.run(command, stdin, {}, limits)
-        if first.stopped or second.stopped:
+        runs = []
+        for _ in range(2):
+            before = int(time.time())
+            outcome = runner.run(command, stdin, {}, limits)
+            runs.append((before, int(time.time()), outcome))
+        if any(outcome.stopped for _, _, outcome in runs):
             return Finding(row, "stopped", "stopped: the check was interrupted")
-        if int(time.time()) != before:
-            continue  # the two runs crossed a second: try again
         bad = None
-        for outcome in (first, second):
+        for _, _, outcome in runs:
             bad = bad or ran_badly(row, outcome, limits) or (outcome.err_size and Finding(
                 row, "wrong", "wrote to standard error", stderr_part(outcome)))
         if bad:
             return bad
         try:
-            expected = platform.written(platform.rand_series(before))
+            series = {s: platform.written(platform.rand_series(s)) for s in range(runs[0][0], runs[1][1] + 1)}
         except (OSError, TypeError, AttributeError):
-            expected = first.out  # no C library to ask: the two runs must still agree
-        if first.out == expected and second.out == expected:
+            if runs[0][0] != runs[1][1]:
+                continue  # no C library to ask, and the two runs crossed a second: try again
+            series = {runs[0][0]: runs[0][2].out}  # the two runs must still agree
+        wrong = [(first, outcome) for first, last, outcome in runs
+                 if not any(outcome.out == series[s] for s in range(first, last + 1))]
+        if not wrong:
             return Finding(row, "pass")
-        return Finding(row, "wrong", "wrong output: not the C library's series seeded with the second %d" % before,
-                       "expected:\n" + indent(visible(expected)) + "first run:\n" + indent(excerpt(first.out, 0))
-                       + "second run:\n" + indent(excerpt(second.out, 0)))
+        first, outcome = wrong[0]
+        return Finding(row, "wrong", "wrong output: not the C library's series seeded with the second %d" % first,
+                       "expected:\n" + indent(visible(series[first])) + "output:\n" + indent(excerpt(outcome.out, 0)))
     return Finding(row, "slow", "too slow: five pairs of runs each crossed a second boundary")
 
 
