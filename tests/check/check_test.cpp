@@ -699,3 +699,17 @@ TEST(Check, SandboxKeepsTheProgramInItsDirectory) {
     EXPECT_EQ(open.status, 0) << open.out << open.err;
     EXPECT_TRUE(std::filesystem::exists(escaped));  // the program does write there when it may
 }
+
+// A directory where no file is named after a program says what the check looks for, and fails.
+TEST(Check, NoProgramFoundSaysWhatAProgramIs) {
+    Planted planted;
+    std::filesystem::create_directories(planted.dir / "misnamed");
+    planted.write("misnamed/case_swap.py", kRemainderSigns);
+    Outcome run = planted.check("misnamed");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("no program found in misnamed: a program is an executable named after it (case-swap), "
+                           "or its source case-swap.c, case-swap.cpp or case-swap.py"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\n36 programs: 0 passed, 0 wrong, 0 too slow, 36 missing\n"), std::string::npos) << run.out;
+}
