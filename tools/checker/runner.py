@@ -65,14 +65,14 @@ class Outcome:
 # ---- the processes of a run, from /proc ---------------------------------------------------------
 
 def _state(pid):
-    """(state, start time) of a process, or None when it is gone."""
+    """(state, start time, process group, session) of a process, or None when it is gone."""
     try:
         with open("/proc/%d/stat" % pid, "rb") as f:
             text = f.read()
     except OSError:
         return None
     fields = text[text.rfind(b")") + 2:].split()
-    return fields[0], int(fields[19])
+    return fields[0], int(fields[19]), int(fields[2]), int(fields[3])
 
 
 def _children(pid):
@@ -162,19 +162,25 @@ class Tree:
 
 
 def sweep():
-    """Reaps the processes orphaned to the checker, and kills those no run has seen yet: whatever
-    left a run before it could be counted to it must not live on."""
+    """Reaps the processes orphaned to the checker. One that no run has seen yet belongs to the run
+    whose session or process group it is in; one in none of them left its run's session before it
+    could be counted to it, and is killed at once: it must not live on."""
     if not (PROC and SUBREAPER):
         return
     with LOCK:
         claimed = set(OWN)
+        roots = {}
         for tree in TREES:
             claimed.update(tree.members)
+            roots[tree.root] = tree
         for pid in _children(os.getpid()):
             if pid in OWN:
                 continue
             st = _state(pid)
             if st is None:
+                continue
+            if st[0] != b"Z" and pid not in claimed and (st[2] in roots or st[3] in roots):
+                (roots.get(st[3]) or roots[st[2]]).members[pid] = st[1]  # its run ends it with the rest
                 continue
             if st[0] != b"Z" and pid not in claimed:
                 try:
