@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,12 +128,18 @@ struct Planted {
 // The processes whose command line holds `marker`, the planted programs' children mark themselves so.
 std::vector<std::string> processes_holding(const std::string &marker) {
     std::vector<std::string> found;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-        std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string cmdline;
+        try {
+            std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+            cmdline.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::exception &) {
+            continue;  // it ended while being read
+        }
         if (cmdline.find(marker) != std::string::npos)
             found.push_back(pid + ": " + cmdline);
     }
