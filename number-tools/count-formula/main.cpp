@@ -49,9 +49,10 @@ static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
 // Says on standard error "<program>: <what> error: <reason>" and exits 1. The program's name is the one
 // it was started by, as the C library keeps it; on Windows, the name of its .exe file without the
 // directory and the ".exe"; where neither is known, the line names no program. The reason is the one
-// the failed call left in errno (stdio sets its error flag only on a failed system call).
+// the failed call left in errno; where the C library did not keep it there (scanf on Windows puts back
+// the errno it found, often 0), the failure is given as an I/O error rather than as "Success".
 static void exit_on_error(const char *what) {
-    const char *reason = std::strerror(errno);
+    const char *reason = std::strerror(errno != 0 ? errno : EIO);
 #ifdef __GLIBC__
     std::fprintf(stderr, "%s: %s error: %s\n", program_invocation_short_name, what, reason);
 #elif defined _WIN32
