@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,22 +128,26 @@ TEST_P(ReadError, NonBlockingInputWithNoDataYet) {
     expect_read_error(GetParam().program, run, "Resource temporarily unavailable", GetParam().before_first_read);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, ReadError, testing::ValuesIn(kReaders),
-                         [](const testing::TestParamInfo<Reader> &info) {
-                             std::string name = info.param.program;
-                             for (char &c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+// A test's name for a row: its program's name with '_' for '-'.
+template <class Row>
+std::string program_of(const testing::TestParamInfo<Row> &info) {
+    std::string name = info.param.program;
+    for (char &c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+}
 
-// Input that stops in the middle of its last value, the rest not there yet (a non-blocking pipe): the
-// read after the bytes that came fails. The program answers nothing from the cut value (temperature
-// would take "10" for 10 and answer -12) and no answer from the values before it; its prompts stay.
+INSTANTIATE_TEST_SUITE_P(EveryReader, ReadError, testing::ValuesIn(kReaders), program_of<Reader>);
+
+// Input that stops in the middle of a value, the rest not there yet (a non-blocking pipe): the read
+// after the bytes that came fails. Nothing is answered from the cut value (temperature would take
+// "10" for 10 and answer -12, score-sheet would rank a student by a cut score); the answers to the
+// cases before it, and the prompts, stay written.
 struct CutInput {
     const char *program;
     std::string input;
-    std::string prompts;
+    std::string before;  // what is written before the failed read
 };
 
 // score-sheet's prompts for its worked example, all thirteen: the cut comes in the last score.
@@ -151,39 +156,59 @@ std::string score_sheet_prompts() {
     return all.substr(0, all.find("\xD0\xD5\xC3\xFB\t"));  // up to the table's header
 }
 
-TEST(ReadError, CutInputGetsNoAnswer) {
-    const CutInput kCut[] = {
-        {"score-sheet", "3 2 math art Li 80 90 Wang 95 85 Zhao 90 8", score_sheet_prompts()},
-        {"record-list-head", "1 2.5 2 3.1", ""},
-        {"record-list-tail", "1 123.456 2 99.9", ""},
-        {"case-swap", "Hello, Wor", ""},
-        {"word-capitals", "hello,world and mo", ""},
-        {"digit-tally", "100 31", ""},
-        {"letter-cycle", "sWamKmiss", ""},
-        {"digit-speller", "-60", ""},
-        {"twos-share", "-1", ""},
-        {"digit-check", "-1", ""},
-        {"digit-reverse", "12", "Input x:\n"},
-        {"temperature", "10", ""},
-        {"recursive-sum", "5", "Please input n:"},
-        {"range-table", "1 7", ""},
-        {"odd-one-out", "1 1 2 1", ""},
-        {"min-growth", "5 3", ""},
-        {"count-formula", "7", ""},
-    };
-    for (const CutInput &r : kCut) {
-        SCOPED_TRACE(std::string(r.program) + " on " + visible(r.input));
-        PendingPipe input(r.input);
-        Options o;
-        o.stdin_fd = input.read_end();
-        Outcome run = run_program(r.program, "", o);
-        expect_read_error(r.program, run, "Resource temporarily unavailable", r.prompts);
-    }
+// PrintTo for the rows, so that a failing row names its program.
+void PrintTo(const CutInput &r, std::ostream *os) {
+    *os << r.program << " on " << visible(r.input);
 }
+
+class ReadErrorMidValue : public testing::TestWithParam<CutInput> {};
+
+TEST_P(ReadErrorMidValue, NoAnswerFromTheCutValue) {
+    PendingPipe input(GetParam().input);
+    Options o;
+    o.stdin_fd = input.read_end();
+    Outcome run = run_program(GetParam().program, "", o);
+    expect_read_error(GetParam().program, run, "Resource temporarily unavailable", GetParam().before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, ReadErrorMidValue, testing::ValuesIn(std::vector<CutInput>{
+    // Through stdio: each program answers once.
+    {"score-sheet", "3 2 math art Li 80 90 Wang 95 85 Zhao 90 8", score_sheet_prompts()},
+    {"record-list-head", "1 2.5 2 3.1", ""},
+    {"record-list-tail", "1 123.456 2 99.9", ""},
+    {"case-swap", "Hello, Wor", ""},
+    {"word-capitals", "hello,world and mo", ""},
+    {"digit-tally", "100 31", ""},
+    {"letter-cycle", "sWamKmiss", ""},
+    {"digit-speller", "-60", ""},
+    {"twos-share", "-1", ""},
+    {"digit-check", "-1", ""},
+    {"digit-reverse", "12", "Input x:\n"},
+    {"temperature", "10", ""},
+    {"recursive-sum", "5", "Please input n:"},
+    {"range-table", "1 7", ""},
+    {"odd-one-out", "1 1 2 1", ""},
+    {"min-growth", "5 3", ""},
+    {"count-formula", "7", ""},
+    // Through the stream functions: the answers to the cases before the cut stay.
+    {"vowel-tally", "2\nbanana\nQue", "a:3\ne:0\ni:0\no:0\nu:0\n\n"},
+    {"max-marker", "Hello World\nab", "Hello Wor(max)ld"},
+    {"line-zeros", "3\nhello\n", "0\n"},
+    {"cube-digits", "100 999\n100 99", "153 370 371 407\n"},
+    {"root-series", "81 4\n2 ", "94.73\n"},
+    {"range-sum-max", "5\n1 2 3 4 5\n3\n1 3\n2 5", ""},
+    {"abs-sort", "3\n3 -4 2\n4\n0 1", "-4 3 2\n"},
+    {"matrix-peak", "2 3\n1 -5 3\n5 2", ""},
+    {"even-averages", "10 4\n2 3\n5", "5 13 19\n 3\n"},
+    {"sum-triples", "4\n1 2 3", ""},
+    {"step-sequence", "1\n5\n1", "1\n6\n"},
+    {"remainder-fit", "3\n7 3 1\n7 3 2\n6 3", "No\nYes\n"},
+    {"walk-return", "4\nUD", ""},
+}), program_of<CutInput>);
 
 // The end of the input stays the end: the same cut input from a pipe whose writer has gone is answered
 // as ever, exit status 0.
-TEST(ReadError, EndOfInputIsNoError) {
+TEST(EndOfInput, StaysTheEnd) {
     const Case kEnded[] = {
         {"temperature", "10", "Celsius = -12\n"},
         {"case-swap", "Hello, Wor", "hELLO, wOR\n"},
