@@ -156,9 +156,9 @@ std::string score_sheet_prompts() {
     return all.substr(0, all.find("\xD0\xD5\xC3\xFB\t"));  // up to the table's header
 }
 
-// PrintTo for the rows, so that a failing row names its program.
+// A failing row names its program.
 void PrintTo(const CutInput &r, std::ostream *os) {
-    *os << r.program << " on " << visible(r.input);
+    *os << r.program;
 }
 
 class ReadErrorMidValue : public testing::TestWithParam<CutInput> {};
