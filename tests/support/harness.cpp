@@ -118,6 +118,10 @@ static Outcome run_binary(const std::string &path, std::string_view program, boo
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
+        if (options.stdin_fd >= 0 && dup2(options.stdin_fd, 0) < 0)
+            _exit(124);
+        if (options.stdin_closed)
+            close(0);
         // The test process ignores SIGPIPE; the program gets the usual default unless its stdout is
         // to fail with EPIPE instead.
         signal(SIGPIPE, options.stdout_closed && !options.sigpipe_default ? SIG_IGN : SIG_DFL);

@@ -26,6 +26,8 @@ struct Options {
     std::function<void(const std::string &dir)> prepare;  // shapes the working directory further
     double timeout_s = 20.0;                              // a run still going after this is killed
     bool keep_stdin_open = false;                         // leave stdin open after the input is written
+    int stdin_fd = -1;          // when set, stdin is this descriptor (a directory, a pipe of the test's own)
+    bool stdin_closed = false;  // the program starts with no stdin at all (descriptor 0 closed)
     bool stdout_closed = false;          // nobody reads stdout, and SIGPIPE is ignored: writes fail
     std::size_t stdout_read_first = 0;   // with stdout_closed: stdout is read this far, then closed
     bool sigpipe_default = false;        // with stdout_closed: SIGPIPE keeps its default (it kills)

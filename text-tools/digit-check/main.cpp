@@ -1,6 +1,7 @@
 // digit-check: reads a decimal integer as one line and tells whether the sum of its digits divides it.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // Line input by the suite's rules (a CR LF pair is one line end), defined at the end of this file.
@@ -8,11 +9,16 @@ static bool read_line(char *buf, int cap);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
+// A read or write that fails ends the program with a message, checked by the functions at the end of this file.
+static void check_input();
+static void check_output();
+
 int main() {
     char a[1000];
     std::memset(a, 0, sizeof a);
     int num = 0, num1 = 0;
     read_line(a, sizeof a);  // no line at all leaves a empty
+    check_input();  // a read that failed ends the program here, with no answer
     // The line must be an optional '-' and then digits only, with a value in the 32-bit range: num is
     // that value and num1 the sum of its digits. Any other line (empty, a sign alone, a space, a
     // letter, a value outside the range) leaves both at 0, so it is answered "0 0No".
@@ -41,11 +47,7 @@ int main() {
         std::printf("Yes");
     else
         std::printf("No");
-    std::fflush(stdout);
-    if (std::ferror(stdout)) {
-        std::fprintf(stderr, "digit-check: write error: %s\n", std::strerror(errno));
-        return 1;
-    }
+    check_output();
     return 0;
 }
 
@@ -81,3 +83,47 @@ static bool read_line(char *buf, int cap) {
 #include <io.h>
 static const int stdin_mode = _setmode(_fileno(stdin), _O_BINARY);
 #endif
+
+// ---- Copied from tools/functions/stdio_errors.cpp by tools/copy-functions: edit the master, not this copy. ----
+
+// Says on standard error "<program>: <what> error: <reason>" and exits 1. The program's name is the one
+// it was started by, as the C library keeps it; on Windows, the name of its .exe file without the
+// directory and the ".exe"; where neither is known, the line names no program. The reason is the one
+// the failed call left in errno; where the C library did not keep it there (scanf on Windows puts back
+// the errno it found, often 0), the failure is given as an I/O error rather than as "Success".
+static void exit_on_error(const char *what) {
+    const char *reason = std::strerror(errno != 0 ? errno : EIO);
+#ifdef __GLIBC__
+    std::fprintf(stderr, "%s: %s error: %s\n", program_invocation_short_name, what, reason);
+#elif defined _WIN32
+    const char *name = _pgmptr;
+    for (const char *p = _pgmptr; *p != '\0'; p++)
+        if (*p == '\\' || *p == '/')
+            name = p + 1;
+    std::size_t len = std::strlen(name);
+    if (len > 4 && _stricmp(name + len - 4, ".exe") == 0)
+        len -= 4;
+    std::fprintf(stderr, "%.*s: %s error: %s\n", static_cast<int>(len), name, what, reason);
+#else
+    std::fprintf(stderr, "%s error: %s\n", what, reason);
+#endif
+    std::exit(1);
+}
+
+// Ends the program when a read of standard input failed (stdio's error flag, as against its end of
+// input): "<program>: read error: <reason>", exit status 1. Called once the reads are done and before
+// the answer is written, so that no answer is built from a cut input. A non-blocking input whose data
+// has not come yet fails its read (EAGAIN) and ends the program the same way.
+static void check_input() {
+    if (std::ferror(stdin))
+        exit_on_error("read");
+}
+
+// Writes out what standard output still holds, and ends the program when a write of it failed (no space
+// left, an I/O error, a reader that has gone while SIGPIPE is ignored): "<program>: write error:
+// <reason>", exit status 1, so that a lost or cut output never passes for a complete one.
+static void check_output() {
+    std::fflush(stdout);
+    if (std::ferror(stdout))
+        exit_on_error("write");
+}
