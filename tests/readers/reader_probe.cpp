@@ -15,7 +15,7 @@
 // Characters: each character's code. Printed values: the bytes print wrote.
 //
 // With PROBE_COPY set in the environment (to int, char or line CAP), the probe is instead a streaming
-// program like the suite's own: it reads its standard input through the stream functions and writes
+// program like the suite's own (its input named PROBE_INPUT_NAME in a read error, where that is set): it reads its standard input through the stream functions and writes
 // what it reads through them as it goes, each number as "<value>\n", each line as "[<line>]\n", each
 // character as "<code> ", then ends with flush_out. So a read or write error ends it as it ends them.
 //
@@ -146,11 +146,14 @@ extern "C" ssize_t __wrap_write(int fd, const void *buf, std::size_t n) {
 namespace stream {
 #include "stream.cpp"
 
-// A fresh process's state of the stream functions.
-void reset() {
+// A fresh process's state of the stream functions, reading standard input (named `name` in a read
+// error, where it is given) and writing standard output.
+void reset(const char *name = nullptr) {
     in_at = in_end = in_block;
     out_len = 0;
     in_ended = false;
+    set_input(0, name);
+    set_output(1);
 }
 }  // namespace stream
 
@@ -239,6 +242,7 @@ static std::string probe(const std::string &reader, int cap) {
 
 // The probe as a streaming program (PROBE_COPY): what it reads, written as it reads it.
 static int copy(const std::string &reader) {
+    stream::reset(std::getenv("PROBE_INPUT_NAME"));
     restart_faults();
     if (reader == "int") {
         for (int v; stream::read_int(v);)

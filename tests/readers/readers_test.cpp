@@ -351,6 +351,7 @@ TEST(Faults, ReadAndWriteErrors) {
         const char *faults;
         std::string input, out, err;
         int status;
+        const char *input_name = nullptr;  // the input's name in a read error, if any
     };
     const std::string big(70000, 'x');  // longer than one output block, written in one go at the end
     const Row rows[] = {
@@ -375,6 +376,8 @@ TEST(Faults, ReadAndWriteErrors) {
          "", "reader-probe: read error: Input/output error\n", 1},
         {"EIO after a CR: the pair is not taken for a lone CR", "char", "read-eio=2", "a\r\n",
          "97 ", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO on a named input", "int", "read-eio=3", "1 2 3", "1\n",
+         "reader-probe: read error: in.txt: Input/output error\n", 1, "in.txt"},
         {"EAGAIN: an input set not to wait, with no data yet", "int", "read-eagain=0", "5",
          "", "reader-probe: read error: Resource temporarily unavailable\n", 1},
         {"EAGAIN after the first data", "int", "read-eagain=3", "10 20 30",
@@ -398,6 +401,8 @@ TEST(Faults, ReadAndWriteErrors) {
         Options options;
         options.timeout_s = 20;
         options.env = {"PROBE_COPY=" + std::string(row.reader), "FAULTS=" + std::string(row.faults)};
+        if (row.input_name != nullptr)
+            options.env.push_back("PROBE_INPUT_NAME=" + std::string(row.input_name));
         const Outcome run = run_executable(probe_path(), row.input, options);
         EXPECT_TRUE(run.status == row.status && run.signal == 0 && !run.timed_out) << describe(run);
         EXPECT_EQ(visible(run.out), visible(row.out));
