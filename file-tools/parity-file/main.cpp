@@ -45,7 +45,7 @@ struct Format {
 };
 static void set_input(int fd, const char *file);
 static void set_output(int fd);
-static void flush_out();
+[[gnu::noinline]] static void flush_out();
 static inline int peek_byte();
 static int get_byte();
 static void put_byte(char c);
@@ -198,8 +198,10 @@ static void set_output(int fd) {
 }
 
 // Writes out the output block. A write that fails, or that writes nothing (which gives no reason: it is
-// taken as an I/O error), ends the program; one that a signal interrupts is made again.
-static void flush_out() {
+// taken as an I/O error), ends the program; one that a signal interrupts is made again. Kept out of
+// line (a compiler that does not know the attribute ignores it): the calls from the loops that fill the
+// block are rare, and inlined they cost the loops a few per cent.
+[[gnu::noinline]] static void flush_out() {
     for (int done = 0; done < out_len;) {
         ssize_t w = write(out_fd, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)

@@ -32,7 +32,7 @@ struct Format {
             throw "print: the format does not match its values";
     }
 };
-static void flush_out();
+[[gnu::noinline]] static void flush_out();
 static bool read_int(int &v);
 template <typename... Values>
 static void print(typename Format<Values...>::Checked format, Values... values);
@@ -104,8 +104,10 @@ static void exit_on_error(const char *what, const char *file) {
 }
 
 // Writes out the output block. A write that fails, or that writes nothing (which gives no reason: it is
-// taken as an I/O error), ends the program; one that a signal interrupts is made again.
-static void flush_out() {
+// taken as an I/O error), ends the program; one that a signal interrupts is made again. Kept out of
+// line (a compiler that does not know the attribute ignores it): the calls from the loops that fill the
+// block are rare, and inlined they cost the loops a few per cent.
+[[gnu::noinline]] static void flush_out() {
     for (int done = 0; done < out_len;) {
         ssize_t w = write(out_fd, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
