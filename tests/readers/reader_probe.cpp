@@ -29,7 +29,7 @@
 //   write-max=N       each write takes at most N bytes
 //   write-eintr       every other write fails with EINTR before writing anything
 //   write-enospc=K    once K bytes have been written, each write fails with ENOSPC (write-zero=K: it
-//                     returns 0 and leaves errno 0)
+//                     returns 0 and leaves errno as it was)
 //
 // The readers are compiled from their masters in tools/functions/, of which every program holds an exact
 // copy (tools/copy-functions checks that); the masters' own includes are taken first, so that including
@@ -130,8 +130,10 @@ extern "C" ssize_t __wrap_write(int fd, const void *buf, std::size_t n) {
         return -1;
     }
     if (faults.write_fail_at >= 0 && faults.write_bytes >= faults.write_fail_at) {
+        if (faults.write_errno == 0)
+            return 0;  // errno as it was: a reason left over from an earlier call, such as EINTR
         errno = faults.write_errno;
-        return faults.write_errno != 0 ? -1 : 0;
+        return -1;
     }
     if (faults.write_max > 0)
         n = std::min(n, static_cast<std::size_t>(faults.write_max));
