@@ -343,7 +343,8 @@ TEST(Readers, CharactersTakeCrLfAsOne) {
 // as it is read, each line in brackets, each character as its code) whose reads and writes fail. A read
 // error or a write error is said once on standard error and ends the run with status 1; what was
 // written before the failing read stays written, and nothing built from the cut input follows it; the
-// end of input stays the end. No fault may make the run loop: each has a time limit.
+// end of input stays the end. No fault may make the run loop: each has a time limit, and the rows
+// stop at the first that fails (a reader that loops would otherwise wait out every row's limit).
 TEST(Faults, ReadAndWriteErrors) {
     struct Row {
         const char *name;
@@ -399,7 +400,7 @@ TEST(Faults, ReadAndWriteErrors) {
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.name) + " (" + row.faults + ")");
         Options options;
-        options.timeout_s = 20;
+        options.timeout_s = 5;
         options.env = {"PROBE_COPY=" + std::string(row.reader), "FAULTS=" + std::string(row.faults)};
         if (row.input_name != nullptr)
             options.env.push_back("PROBE_INPUT_NAME=" + std::string(row.input_name));
@@ -407,6 +408,8 @@ TEST(Faults, ReadAndWriteErrors) {
         EXPECT_TRUE(run.status == row.status && run.signal == 0 && !run.timed_out) << describe(run);
         EXPECT_EQ(visible(run.out), visible(row.out));
         EXPECT_EQ(run.err, row.err);
+        if (HasFailure())
+            break;
     }
 }
 
