@@ -155,8 +155,8 @@ static void exit_on_error(const char *what, const char *file) {
 
 // Writes out the output block. A write that fails, or that writes nothing (which gives no reason: it is
 // taken as an I/O error), ends the program; one that a signal interrupts is made again. Kept out of
-// line (a compiler that does not know the attribute ignores it): it runs once a block, and inlined
-// into the loops that fill the block it costs them a few per cent.
+// line (a compiler that does not know the attribute ignores it): the calls from the loops that fill the
+// block are rare, and inlined they cost the loops a few per cent.
 [[gnu::noinline]] static void flush_out() {
     for (int done = 0; done < out_len;) {
         ssize_t w = write(out_fd, out_block + done, static_cast<std::size_t>(out_len - done));
@@ -174,9 +174,8 @@ static void exit_on_error(const char *what, const char *file) {
 // Reads the next block of input once the block is used up, writing out everything written so far
 // first. Returns false at the end of input, which stays the end. A read that fails (for any reason but
 // a signal, whose read is made again) ends the program: a read error is never taken for the end. So
-// is a read that finds no data yet on an input set not to wait (EAGAIN), as for any other reader. Kept
-// out of line, like flush_out: it runs once a block.
-[[gnu::noinline]] static bool fill_in() {
+// is a read that finds no data yet on an input set not to wait (EAGAIN), as for any other reader.
+static bool fill_in() {
     if (in_ended)
         return false;
     flush_out();
