@@ -28,6 +28,7 @@
 //   end-then-eio      once a read has returned the end of input, each further read fails with EIO
 //   write-max=N       each write takes at most N bytes
 //   write-eintr       every other write fails with EINTR before writing anything
+//   write-calls=N     every write after the first N fails with EIO (the output must leave in N writes)
 //   write-enospc=K    once K bytes have been written, each write fails with ENOSPC (write-zero=K: it
 //                     returns 0 and leaves errno as it was)
 //
@@ -51,6 +52,7 @@ struct Faults {
     int read_max = 0, write_max = 0;
     bool read_eintr = false, write_eintr = false, end_then_eio = false;
     long long read_fail_at = -1, write_fail_at = -1;  // -1: never
+    long long write_calls = -1;                       // -1: no limit
     int read_errno = 0, write_errno = 0;              // the failure's errno; 0 for a write: it returns 0
     long long read_bytes = 0, write_bytes = 0, reads = 0, writes = 0;
     bool ended = false;
@@ -79,6 +81,8 @@ static void read_fault_plan() {
             faults.write_max = static_cast<int>(k);
         else if (name == "write-eintr")
             faults.write_eintr = true;
+        else if (name == "write-calls")
+            faults.write_calls = k;
         else if (name == "write-enospc" || name == "write-zero") {
             faults.write_fail_at = k;
             faults.write_errno = name == "write-enospc" ? ENOSPC : 0;
@@ -127,6 +131,11 @@ extern "C" ssize_t __wrap_write(int fd, const void *buf, std::size_t n) {
         return __real_write(fd, buf, n);
     if (faults.write_eintr && faults.writes++ % 2 == 0) {
         errno = EINTR;
+        return -1;
+    }
+    if (faults.write_calls >= 0 && faults.write_calls-- == 0) {
+        faults.write_calls = 0;
+        errno = EIO;
         return -1;
     }
     if (faults.write_fail_at >= 0 && faults.write_bytes >= faults.write_fail_at) {

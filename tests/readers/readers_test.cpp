@@ -383,6 +383,8 @@ TEST(Faults, ReadAndWriteErrors) {
          "", "reader-probe: read error: Resource temporarily unavailable\n", 1},
         {"EAGAIN after the first data", "int", "read-eagain=3", "10 20 30",
          "10\n", "reader-probe: read error: Resource temporarily unavailable\n", 1},
+        {"the output leaves in one write at the end", "char", "write-calls=1", "ab\r\nc", "97 98 10 99 ", "", 0},
+        {"a line's output too", "line 10", "write-calls=1", "ab\ncd\n", "[ab]\n[cd]\n", "", 0},
         {"writes of one byte, every other one interrupted", "int", "write-max=1 write-eintr", "1 -22 333",
          "1\n-22\n333\n", "", 0},
         {"a long output through short writes", "line 80000", "write-max=4093", big, "[" + big + "]\n", "", 0},
