@@ -242,7 +242,8 @@ static void print(typename Format<Values...>::Checked format, Values... values) 
         }
         if (*f == '%') {
             o = write_int(o, value[next++]);
-            f += f[1] == 'd' ? 1 : 3;
+            while (*f != 'd')  // the end of %d or %lld, the only conversions Format lets through
+                f++;
         } else
             *o++ = *f;
     }
