@@ -178,15 +178,53 @@ TEST(ParityFile, EarlierNewintIsReplaced) {
     EXPECT_EQ(run.files["newint.txt"], "6 ");
 }
 
-// A directory named int.txt opens but cannot be read: it counts as a missing input file.
+// A directory named int.txt opens but cannot be read: a read error, said on standard error with exit
+// status 1, and newint.txt is left as it was (the first read comes before newint.txt is opened).
 TEST(ParityFile, UnreadableInputFile) {
     Outcome run = run_prepared("", [](const std::string &dir) {
         std::filesystem::create_directory(dir + "/int.txt");
         std::ofstream(dir + "/newint.txt") << "keep";
     });
-    EXPECT_EQ(run.status, 0) << describe(run);
-    EXPECT_EQ(run.out, "error");
+    EXPECT_TRUE(run.status == 1 && run.signal == 0 && !run.timed_out) << describe(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "parity-file: read error: int.txt: Is a directory\n");
     EXPECT_EQ(run.files["newint.txt"], "keep") << "newint.txt must not be changed";
+}
+
+// int.txt and newint.txt one file under two names: said on standard error, exit status 1, and int.txt
+// left byte for byte as it was, also when it is longer than one 64 KB block (emptying the output after
+// the first block would cut it, and writing into it would feed the input).
+TEST(ParityFile, OneFileUnderBothNames) {
+    std::string numbers;
+    for (int i = 0; numbers.size() < 100000; i++)
+        numbers += std::to_string(i * 7919 % 100003) + (i % 10 == 9 ? "\n" : " ");
+    struct Row {
+        const char *name;
+        const char *link;    // made a link to the other name
+        const char *target;  // holds the numbers
+        bool symbolic;
+    };
+    const Row rows[] = {
+        {"newint.txt a hard link to int.txt", "newint.txt", "int.txt", false},
+        {"newint.txt a symbolic link to int.txt", "newint.txt", "int.txt", true},
+        {"int.txt a symbolic link to newint.txt", "int.txt", "newint.txt", true},
+    };
+    for (const std::string &content : {std::string("1 2 3\n"), numbers, std::string()})
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(content.size()) + " bytes");
+            Outcome run = run_prepared("", [&](const std::string &dir) {
+                std::ofstream(dir + "/" + row.target, std::ios::binary) << content;
+                if (row.symbolic)
+                    std::filesystem::create_symlink(row.target, dir + "/" + row.link);
+                else
+                    std::filesystem::create_hard_link(dir + "/" + row.target, dir + "/" + row.link);
+            });
+            EXPECT_TRUE(run.status == 1 && run.signal == 0 && !run.timed_out) << describe(run);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "parity-file: int.txt and newint.txt are the same file\n");
+            EXPECT_TRUE(run.files[row.target] == content) << "the numbers were changed: now "
+                                                          << run.files[row.target].size() << " bytes";
+        }
 }
 
 // A newint.txt that cannot be opened for writing, or written, is a write error: one line on stderr and

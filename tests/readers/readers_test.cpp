@@ -3,11 +3,17 @@
 // every input cut short at every byte. read_int must give what scanf("%d") gives and leave the same
 // bytes unread; the line and character readers must give what the line rules give. reader-probe runs
 // the readers as the programs hold them (see its comment); in the sanitize build a read or write
-// outside a line buffer is a report, so these tests fail on it.
+// outside a line buffer is a report, so these tests fail on it. The same inputs are read again through
+// reads of 1 to 3 bytes, every other one interrupted by a signal; and the stream functions are run as a
+// streaming program whose reads and writes fail in each of the ways a system lets them fail.
+// READER_PROBE and FUNCTIONS_DIR in the environment point the tests at another probe and masters (a
+// mutant's, for tools/mutate).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -20,16 +26,27 @@ namespace {
 
 const std::string kWhiteSpace = " \t\n\v\f\r";
 
-// What the reader made of each input, one line per input (see reader-probe).
-std::vector<std::string> probe(const std::string &reader, const std::vector<std::string> &inputs) {
+// Faults that a correct reader reads through unchanged: reads of 1 to 3 bytes, every other one
+// interrupted before it reads anything, and a read after the end of input failing (none may be made).
+const char kShortReads[] = "read-max=3 read-eintr end-then-eio";
+
+std::string probe_path() {
+    const char *path = std::getenv("READER_PROBE");
+    return path != nullptr ? path : READER_PROBE;
+}
+
+// What the reader made of each input, one line per input (see reader-probe), under the given faults.
+std::vector<std::string> probe(const std::string &reader, const std::vector<std::string> &inputs,
+                               const std::string &faults = "") {
     std::string batch = reader + "\n";
     for (const auto &input : inputs)
         batch += std::to_string(input.size()) + "\n" + input;
     Options options;
     options.timeout_s = 120;
     options.max_output = 1u << 30;
-    const Outcome run = run_executable(READER_PROBE, batch, options);
-    EXPECT_EQ(run.status, 0) << describe(run) << "\n" << run.err;
+    options.env.push_back("FAULTS=" + faults);
+    const Outcome run = run_executable(probe_path(), batch, options);
+    EXPECT_EQ(run.status, 0) << reader << " under faults '" << faults << "': " << describe(run) << "\n" << run.err;
     std::vector<std::string> lines;
     std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);)
@@ -122,7 +139,9 @@ TEST(Readers, NumbersAsScanfReadsThem) {
         inputs.push_back(s);
     }
     inputs = with_every_prefix(inputs);
-    expect_same("read_int", inputs, probe("int-stream", inputs), probe("int-scanf", inputs));
+    const std::vector<std::string> want = probe("int-scanf", inputs);
+    expect_same("read_int", inputs, probe("int-stream", inputs), want);
+    expect_same("read_int through short reads", inputs, probe("int-stream", inputs, kShortReads), want);
 }
 
 // A numeral that the end of a 64 KB input block cuts at each of its bytes, or that ends right before
@@ -182,6 +201,9 @@ TEST(Readers, NumbersAsPrintWritesThem) {
         want.push_back(out);
     }
     expect_same("print", inputs, probe("print-stream", inputs), want);
+    // The same through writes that take one byte each, every other one interrupted.
+    expect_same("print through one-byte writes", inputs, probe("print-stream", inputs, "write-max=1 write-eintr"),
+                want);
 }
 
 // The line rules: a line ends at LF or at a CR LF pair (dropped); a lone CR is an ordinary byte; a last
@@ -214,13 +236,16 @@ std::string lines_by_the_rules(const std::string &input, int cap) {
     return out;
 }
 
-void expect_lines_by_the_rules(const std::vector<std::string> &inputs, int cap) {
+void expect_lines_by_the_rules(const std::vector<std::string> &inputs, int cap, bool short_reads = false) {
     std::vector<std::string> want;
     for (const auto &input : inputs)
         want.push_back(lines_by_the_rules(input, cap));
     for (const char *reader : {"line-stream", "line-stdio"})
         expect_same(std::string(reader) + " into " + std::to_string(cap) + " bytes", inputs,
                     probe(std::string(reader) + " " + std::to_string(cap), inputs), want);
+    if (short_reads)
+        expect_same("line-stream through short reads into " + std::to_string(cap) + " bytes", inputs,
+                    probe("line-stream " + std::to_string(cap), inputs, kShortReads), want);
 }
 
 std::string line_of(std::mt19937 &gen, std::size_t length) {
@@ -247,7 +272,7 @@ TEST(Readers, LinesAroundTheCapacity) {
         const std::string base = std::string(static_cast<std::size_t>(cap + 1), 'q');
         for (std::size_t at = 0; at <= base.size(); at++)
             inputs.push_back(base.substr(0, at) + "\r\n" + base.substr(at));
-        expect_lines_by_the_rules(with_every_prefix(inputs), cap);
+        expect_lines_by_the_rules(with_every_prefix(inputs), cap, true);
     }
 }
 
@@ -311,6 +336,141 @@ TEST(Readers, CharactersTakeCrLfAsOne) {
         want.push_back(out);
     }
     expect_same("read_char", inputs, probe("char-stream", inputs), want);
+    expect_same("read_char through short reads", inputs, probe("char-stream", inputs, kShortReads), want);
+}
+
+// The stream functions as a streaming program (reader-probe with PROBE_COPY: each number read is written
+// as it is read, each line in brackets, each character as its code) whose reads and writes fail. A read
+// error or a write error is said once on standard error and ends the run with status 1; what was
+// written before the failing read stays written, and nothing built from the cut input follows it; the
+// end of input stays the end. No fault may make the run loop: each has a time limit, and the rows
+// stop at the first that fails (a reader that loops would otherwise wait out every row's limit).
+TEST(Faults, ReadAndWriteErrors) {
+    struct Row {
+        const char *name;
+        const char *reader;
+        const char *faults;
+        std::string input, out, err;
+        int status;
+        const char *input_name = nullptr;  // the input's name in a read error, if any
+    };
+    const std::string big(70000, 'x');  // longer than one output block, written in one go at the end
+    const Row rows[] = {
+        {"no fault", "int", "", "1 2 3", "1\n2\n3\n", "", 0},
+        {"short reads and interrupted ones", "int", "read-max=3 read-eintr end-then-eio", " 12 -345\r\n6789 0",
+         "12\n-345\n6789\n0\n", "", 0},
+        {"the end of input is not read past", "line 100", "end-then-eio", "a\r\nb", "[a]\n[b]\n", "", 0},
+        {"an empty input is the end", "int", "end-then-eio", "", "", "", 0},
+        {"EIO at the start, an empty input otherwise", "int", "read-eio=0", "",
+         "", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO after whole numbers: they are written, then the error", "int", "read-eio=4", "1 2 3 4\n",
+         "1\n2\n", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO inside a numeral: its digits are not taken for it", "int", "read-eio=5", "12 345 6",
+         "12\n", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO right after a numeral: it may go on", "int", "read-eio=2", "12",
+         "", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO inside a numeral, through short reads", "int", "read-max=2 read-eintr read-eio=9", "7 8 9 123456",
+         "7\n8\n9\n", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO inside a line: the cut line is not written", "line 100", "read-eio=5", "ab\ncd\nef",
+         "[ab]\n", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO between CR and LF", "line 100", "read-eio=4", "ab\r\r\ncd",
+         "", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO after a CR: the pair is not taken for a lone CR", "char", "read-eio=2", "a\r\n",
+         "97 ", "reader-probe: read error: Input/output error\n", 1},
+        {"EIO on a named input", "int", "read-eio=3", "1 2 3", "1\n",
+         "reader-probe: read error: in.txt: Input/output error\n", 1, "in.txt"},
+        {"EAGAIN: an input set not to wait, with no data yet", "int", "read-eagain=0", "5",
+         "", "reader-probe: read error: Resource temporarily unavailable\n", 1},
+        {"EAGAIN after the first data", "int", "read-eagain=3", "10 20 30",
+         "10\n", "reader-probe: read error: Resource temporarily unavailable\n", 1},
+        {"the output leaves in one write at the end", "char", "write-calls=1", "ab\r\nc", "97 98 10 99 ", "", 0},
+        {"a line's output too", "line 10", "write-calls=1", "ab\ncd\n", "[ab]\n[cd]\n", "", 0},
+        {"writes of one byte, every other one interrupted", "int", "write-max=1 write-eintr", "1 -22 333",
+         "1\n-22\n333\n", "", 0},
+        {"a long output through short writes", "line 80000", "write-max=4093", big, "[" + big + "]\n", "", 0},
+        {"no space left after 2 bytes", "int", "write-enospc=2", "1 2 3", "1\n",
+         "reader-probe: write error: No space left on device\n", 1},
+        {"no space left at once, after an interrupted write", "int", "write-eintr write-enospc=0", "1",
+         "", "reader-probe: write error: No space left on device\n", 1},
+        {"a write of nothing is an I/O error", "int", "write-zero=3", "10 20", "10\n",
+         "reader-probe: write error: Input/output error\n", 1},
+        {"a write of nothing after interrupted reads ends, with a true reason", "int", "read-eintr write-zero=0",
+         "5 6", "", "reader-probe: write error: Input/output error\n", 1},
+        {"a write error before the read that would fail", "int", "write-enospc=0 read-eio=2", "1 2 3",
+         "", "reader-probe: write error: No space left on device\n", 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " (" + row.faults + ")");
+        Options options;
+        options.timeout_s = 5;
+        options.env = {"PROBE_COPY=" + std::string(row.reader), "FAULTS=" + std::string(row.faults)};
+        if (row.input_name != nullptr)
+            options.env.push_back("PROBE_INPUT_NAME=" + std::string(row.input_name));
+        const Outcome run = run_executable(probe_path(), row.input, options);
+        EXPECT_TRUE(run.status == row.status && run.signal == 0 && !run.timed_out) << describe(run);
+        EXPECT_EQ(visible(run.out), visible(row.out));
+        EXPECT_EQ(run.err, row.err);
+        if (HasFailure())
+            break;
+    }
+}
+
+// print's format is checked when the program is compiled: a format whose conversions do not match its
+// values in count or width, or that holds any conversion but %d and %lld, does not compile, and says
+// why; a right one compiles. Each call is compiled (syntax only) against the master of the stream
+// functions.
+TEST(Print, WrongFormatsDoNotCompile) {
+    const char *functions = std::getenv("FUNCTIONS_DIR");
+    const std::string dir = functions != nullptr ? functions : SOURCE_DIR "/tools/functions";
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("print-check-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    // Compiles a program that makes the call; true when it compiles. The compiler's messages go to `err`.
+    auto compiles = [&](const std::string &call, std::string &err) {
+        {
+            std::ofstream source(scratch / "call.cpp");
+            source << "#include \"stream.cpp\"\nint main() {\n    int i = 1;\n    long long ll = 2;\n"
+                      "    unsigned u = 3;\n    char c = 'x';\n    double x = 0.5;\n    (void)i, (void)ll, (void)u, "
+                      "(void)c, (void)x;\n    "
+                   << call << ";\n    flush_out();\n}\n";
+        }
+        const std::string command = std::string(CXX_COMPILER) + " -std=c++20 -fsyntax-only -I'" + dir + "' '" +
+                                    (scratch / "call.cpp").string() + "' 2>'" + (scratch / "err").string() + "'";
+        const bool ok = std::system(command.c_str()) == 0;
+        std::ifstream in(scratch / "err");
+        err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return ok;
+    };
+    const char *right[] = {
+        "print(\"%d %d\\n\", i, i)",   "print(\"%lld\", ll)", "print(\"no value\")",
+        "print(\"%d:%lld;\", u, ll)", "print(\"(%d)\", c)",  "print(\"%d%lld%d\", i, ll, i)",
+    };
+    const char *wrong[] = {
+        "print(\"%5d %d\", i)",   // a width, and one value short
+        "print(\"%d %d\", i)",    // one value short
+        "print(\"%d\", i, i)",    // one value over
+        "print(\"no value\", i)", // a value and no conversion
+        "print(\"%d\")",         // a conversion and no value
+        "print(\"%d\", ll)",     // a 64-bit value under %d
+        "print(\"%lld\", i)",    // a 32-bit value under %lld
+        "print(\"%ld\", ll)",    // a conversion of another width
+        "print(\"%ll\", ll)",    // cut short
+        "print(\"%s\", i)",      // another conversion
+        "print(\"%%\")",         // a percent sign is a conversion too
+        "print(\"%d\", x)",      // a floating value
+        "print(\"%lld\", x)",    // a floating value of 64 bits
+        "print(\"%d %lld\", ll, i)", // the widths swapped
+    };
+    std::string err;
+    for (const char *call : right)
+        EXPECT_TRUE(compiles(call, err)) << call << " must compile:\n" << err;
+    for (const char *call : wrong) {
+        EXPECT_FALSE(compiles(call, err)) << call << " must not compile";
+        EXPECT_NE(err.find("the format does not match its values"), std::string::npos)
+            << call << ": the compiler must stop at the format check, and it said:\n"
+            << err;
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

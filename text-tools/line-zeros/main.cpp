@@ -6,12 +6,38 @@
 #include <unistd.h>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
-static void flush_out();
+// The format of print, checked when the program is compiled: each %d takes a value of at most 32 bits,
+// each %lld a 64-bit one, as in printf, and no other % may appear. A format that does not match its
+// values, in count or in width, or that holds another conversion, is a compile error (a throw where
+// a constant is needed). print names its format's type as Format<...>::Checked, so that its values
+// alone give their types.
+template <typename... Values>
+struct Format {
+    using Checked = Format;
+    const char *text;
+    template <std::size_t N>
+    consteval Format(const char (&format)[N]) : text(format) {
+        // Each value's conversion: 'd' for an integer of at most 32 bits, 'l' (%lld) for a 64-bit one.
+        const char kind[] = {(Values(1) / 2 != 0 ? '\0' : sizeof(Values) <= 4 ? 'd' : sizeof(Values) == 8 ? 'l' : '\0')...,
+                             '\0'};
+        std::size_t next = 0;
+        for (std::size_t i = 0; i + 1 < N; i++)
+            if (format[i] == '%') {
+                if (next == sizeof...(Values) || kind[next] == '\0' || format[i + 1] != kind[next] ||
+                    (kind[next] == 'l' && (format[i + 2] != 'l' || format[i + 3] != 'd')))
+                    throw "print: the format does not match its values";
+                i += kind[next++] == 'l' ? 3 : 1;
+            }
+        if (next != sizeof...(Values))
+            throw "print: the format does not match its values";
+    }
+};
+[[gnu::noinline]] static void flush_out();
 static bool read_int(int &v);
 static bool read_line(char *buf, int cap);
 static int read_char();
 template <typename... Values>
-static void print(const char *format, Values... values);
+static void print(typename Format<Values...>::Checked format, Values... values);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
@@ -38,21 +64,27 @@ int main() {
 // is typed, while into a file or a pipe the output leaves in full blocks. The input bytes not yet read
 // run from in_at to in_end, and the byte at in_end is a line end that no read takes, so that a scan
 // for the end of a numeral or of a line stops there at the latest; out_len bytes wait in the output
-// block.
+// block. The input comes from in_fd and the output goes to out_fd, standard input and output unless
+// the program gives files of its own; a read error names in_name, where the input is such a file.
 static char in_block[(1 << 16) + 1], out_block[1 << 16];
 static const char *in_at = in_block, *in_end = in_block;
 static int out_len = 0;
 static bool in_ended = false;
+static int in_fd = 0, out_fd = 1;
+static const char *in_name = nullptr;
 
-// Ends the program because its output could not be written (no space left, an I/O error, a reader that
-// has gone while SIGPIPE is ignored): one line on standard error, "<program>: write error: <reason>",
-// and exit status 1, so that a lost or cut output never passes for a complete one. The program's name
-// is the one it was started by, as the C library keeps it; on Windows, the name of its .exe file without
-// the directory and the ".exe"; where neither is known, the line names no program.
-static void exit_on_write_error() {
+// Ends the program because its input could not be read or its output could not be written: one line on
+// standard error, "<program>: <what>: <reason>" ("<program>: <what>: <file>: <reason>" when a file is
+// named), and exit status 1, so that a lost or cut output, or one built from a cut input, never passes
+// for a complete one. The output block is not written out. The program's name is the one it was
+// started by, as the C library keeps it; on Windows, the name of its .exe file without the directory
+// and the ".exe"; where neither is known, the line names no program.
+static void exit_on_error(const char *what, const char *file) {
     const char *reason = std::strerror(errno);
+    const char *colon = file != nullptr ? ": " : "";
+    file = file != nullptr ? file : "";
 #ifdef __GLIBC__
-    std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name, reason);
+    std::fprintf(stderr, "%s: %s: %s%s%s\n", program_invocation_short_name, what, file, colon, reason);
 #elif defined _WIN32
     const char *name = _pgmptr;
     for (const char *p = _pgmptr; *p != '\0'; p++)
@@ -61,39 +93,49 @@ static void exit_on_write_error() {
     std::size_t len = std::strlen(name);
     if (len > 4 && _stricmp(name + len - 4, ".exe") == 0)
         len -= 4;
-    std::fprintf(stderr, "%.*s: write error: %s\n", static_cast<int>(len), name, reason);
+    std::fprintf(stderr, "%.*s: %s: %s%s%s\n", static_cast<int>(len), name, what, file, colon, reason);
 #else
-    std::fprintf(stderr, "write error: %s\n", reason);
+    std::fprintf(stderr, "%s: %s%s%s\n", what, file, colon, reason);
 #endif
     std::exit(1);
 }
 
-// Writes out the output block; a write that fails ends the program.
-static void flush_out() {
+// Writes out the output block. A write that fails, or that writes nothing (which gives no reason: it is
+// taken as an I/O error), ends the program; one that a signal interrupts is made again. Kept out of
+// line (a compiler that does not know the attribute ignores it): the calls from the loops that fill the
+// block are rare, and inlined they cost the loops a few per cent.
+[[gnu::noinline]] static void flush_out() {
     for (int done = 0; done < out_len;) {
-        ssize_t w = write(1, out_block + done, static_cast<std::size_t>(out_len - done));
+        ssize_t w = write(out_fd, out_block + done, static_cast<std::size_t>(out_len - done));
         if (w > 0)
             done += static_cast<int>(w);
-        else if (errno != EINTR)
-            exit_on_write_error();
+        else if (w == 0 || errno != EINTR) {
+            if (w == 0)
+                errno = EIO;
+            exit_on_error("write error", nullptr);
+        }
     }
     out_len = 0;
 }
 
-// Reads the next block of standard input once the block is used up, writing out everything written so
-// far first. Returns false at the end of input, which stays the end.
+// Reads the next block of input once the block is used up, writing out everything written so far
+// first. Returns false at the end of input, which stays the end. A read that fails (for any reason but
+// a signal, whose read is made again) ends the program: a read error is never taken for the end. So
+// is a read that finds no data yet on an input set not to wait (EAGAIN), as for any other reader.
 static bool fill_in() {
     if (in_ended)
         return false;
     flush_out();
     ssize_t r;
     do
-        r = read(0, in_block, sizeof in_block - 1);
+        r = read(in_fd, in_block, sizeof in_block - 1);
     while (r < 0 && errno == EINTR);
-    in_ended = r <= 0;
+    if (r < 0)
+        exit_on_error("read error", in_name);
+    in_ended = r == 0;
     in_at = in_block;
-    in_end = in_block + (r > 0 ? r : 0);
-    in_block[r > 0 ? r : 0] = '\n';
+    in_end = in_block + r;
+    in_block[r] = '\n';
     return !in_ended;
 }
 
@@ -114,8 +156,9 @@ static int get_byte() {
 }
 
 // Reads an Integer as scanf's "%d" does: white space skipped, an optional sign, decimal digits, the
-// byte after them left unread. As this platform's scanf does, a numeral beyond the 64-bit range is held
-// to it, and the value keeps its low 32 bits. Returns false when no digit is there.
+// byte after them left unread. A numeral beyond the 64-bit range is held to it, and the value keeps its
+// low 32 bits, as glibc's scanf does (the C standard leaves such a numeral's value undefined, and
+// other C libraries give other values). Returns false when no digit is there.
 // A numeral of at most 18 digits that lies in the block together with the byte after it (nearly every
 // one) is converted where it lies: below 10^18 the value needs no test against the 64-bit range (the
 // value of a longer one is not used). A longer one, or one that the end of the block cuts, goes byte
@@ -225,23 +268,24 @@ static char *write_int(char *o, long long v) {
     return end;
 }
 
-// Writes the format as printf does, each %d replaced by the next value in decimal (an int or a 64-bit
-// value alike). Every other byte of the format is written as it stands. The bytes go straight into the
-// block, which is written out first whenever it has no room left for a number.
+// Writes the format as printf does, each %d or %lld replaced by the next value in decimal. Every other
+// byte of the format is written as it stands. The bytes go straight into the block, which is written
+// out first whenever it has no room left for a number.
 template <typename... Values>
-static void print(const char *format, Values... values) {
+static void print(typename Format<Values...>::Checked format, Values... values) {
     const long long value[] = {static_cast<long long>(values)..., 0};
     int next = 0;
     char *o = out_block + out_len;
-    for (const char *f = format; *f != '\0'; f++) {
+    for (const char *f = format.text; *f != '\0'; f++) {
         if (o > out_block + sizeof out_block - 20) {
             out_len = static_cast<int>(o - out_block);
             flush_out();
             o = out_block + out_len;
         }
-        if (f[0] == '%' && f[1] == 'd') {
+        if (*f == '%') {
             o = write_int(o, value[next++]);
-            f++;
+            while (*f != 'd')  // the end of %d or %lld, the only conversions Format lets through
+                f++;
         } else
             *o++ = *f;
     }
