@@ -29,7 +29,8 @@ int main() {
         y += (a == 'U') - (a == 'D');
         x += (a == 'R') - (a == 'L');
         // Only a step of those four moves is tested: any other character is a step without a move and
-        // without the test.
+        // without the test. The position is asked first: the walker is seldom at the start, so the
+        // answer is nearly always the same and the character is looked at again only there.
         if (x == 0 && y == 0 && (a == 'U' || a == 'D' || a == 'L' || a == 'R'))
             b = i;
     }
