@@ -24,7 +24,10 @@ static void print(const char *format, Values... values);
 // largest absolute value has; each pass orders the values by its digit and keeps the order of values
 // with equal digits, so after the last pass they are ordered by the whole absolute value and equal
 // ones are still in input order (about 500 + 2n steps a pass instead of n * n / 4). The absolute value
-// is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
+// is 64-bit: the smallest Integer's, 2147483648, is larger than any other. std::stable_sort gives the
+// same order in one line, but on the benchmark it misses both targets the two ways meet: 2000 cases of
+// 999 values take 146 ms of CPU against 72 ms here (the floor, moving the bytes, is about 8 ms), and
+// 300000 cases of one to four values 42 ms against 33 ms, where the literal algorithm takes 184 ms.
 static void sort_by_absolute_value(std::vector<int> &s) {
     auto absolute = [](int v) { return std::llabs(static_cast<long long>(v)); };
     if (s.size() <= 32) {
