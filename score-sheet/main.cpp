@@ -7,8 +7,8 @@
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
 // All prompts and headings are GBK bytes; the text each literal spells is in the comment beside it.
-// A format is split into one literal per line at each conversion and each run of GBK text, so that
-// every piece has its own comment.
+// A format is split at its conversions into one literal a line, so that each run of GBK text has a
+// comment of its own.
 
 // Prompts for and reads the class size, the subject count, the subject names, then every student's
 // name and scores, and fills each student's total column (column *m of the score row).
