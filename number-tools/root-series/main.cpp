@@ -15,18 +15,18 @@ static void put_text(const char *s);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
-// The sum b that the obvious loop gives (b = 0.0, then b = b + c for the terms c = pow(n, a), where
-// a = pow(2.0, -i), i from 0 to m - 1), without computing its up to 2^31 terms. a is taken as
-// ldexp(1.0, -i), the same double (2^-i is exact down to 2^-1074, and 2^-1075 and below round to 0),
-// made without a call to pow. The loop here is that loop until a term is exactly 1.0, and every later
-// term is 1.0 too: every term of 1 is 1.0; the terms of n >= 2 fall toward 1, each half as far above
-// it as the one before, and pow returns 1.0 from some i between 53 and 58 on (from i = 61 on, n^a lies
-// within 2^-56 of 1; the tests check every i up to 64 for every n up to 2^20, the 2^20 largest n and
-// the n around each power of two, and every i up to 1100 for n spread over the whole range); from
-// i = 1075 on a is 0 and pow(n, 0.0) is 1.0 for every n, which is where the terms of 0 (0 before) and
-// of a negative n (NaN) turn to 1.0. The ones are added a stretch at a time. Below top, the least
-// power of two above b, the doubles lie at most 1 apart (b < 2^34), so adding 1.0 one at a time is
-// exact up to the addition that reaches top, which rounds the exact sum once; adding those ones at
+// The sum b that the obvious loop gives (b = 0.0, then b = b + c for the terms c = pow(n, a), where a =
+// pow(2.0, -i), i from 0 to m - 1), without computing its up to 2^31 terms. a is taken as ldexp(1.0,
+// -i), the same double (2^-i is exact down to 2^-1074, and 2^-1075 and below round to 0), made without
+// a call to pow. The loop here is that loop until a term is exactly 1.0, and every later term is 1.0
+// too: every term of 1 is 1.0; the terms of n >= 2 fall toward 1, each half as far above it as the one
+// before, and pow returns 1.0 from some i between 53 and 58 on (from i = 61 on, n^a lies within 2^-56
+// of 1; RootSeries.TermsStayOneFromTheFirstOne checks this pow up to i = 64 for every n up to 2^20, the
+// 2^20 largest n and the n around each power of two, and up to i = 1100 for n spread over the whole
+// range); from i = 1075 on a is 0 and pow(n, 0.0) is 1.0 for every n, which is where the terms of 0 (0
+// before) and of a negative n (NaN) turn to 1.0. The ones are added a stretch at a time. Below top, the
+// least power of two above b, the doubles lie at most 1 apart (b < 2^34), so adding 1.0 one at a time
+// is exact up to the addition that reaches top, which rounds the exact sum once; adding those ones at
 // once rounds the same sum once, to the same double. A NaN sum stays NaN.
 static double series_sum(int n, int m) {
     double b = 0.0;
