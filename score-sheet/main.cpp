@@ -12,7 +12,8 @@ static void check_input();
 static void check_output();
 
 // All prompts and headings are GBK bytes; the text each literal spells is in the comment beside it.
-// Literals are split wherever a hex escape would otherwise run into the next character.
+// A format is split at its conversions into one literal a line, so that each run of GBK text has a
+// comment of its own.
 
 // Prompts for and reads the class size, the subject count, the subject names, then every student's
 // name and scores, and fills each student's total column (column *m of the score row).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
 // The format of print, checked when the program is compiled: each %d takes a value of at most 32 bits,
@@ -40,33 +41,31 @@ static void print(typename Format<Values...>::Checked format, Values... values);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
-// Fills match with every value i equal to d, the sum of the cubes of its parts a = i / 100,
-// b = (i / 10) % 10 and c = i % 10 (each cube a pow with exponent 3.0, the sum cut toward zero), in
-// ascending order, and returns how many there are: 15. No value outside -1099..1099 is one: its three
-// parts share its sign, so the sum of their cubes is at least |a|^3 in magnitude, and for |a| >= 11
-// that is more than |i| <= 100 * |a| + 99. Within -1099..1099 pow gives every cube and sum exactly.
-// So the values of a range that match are the ones of this list within it, and a case takes the same
-// time however wide its range is (a range reaching 2147483647 ends too).
-static int find_matches(int match[]) {
-    int len = 0;
+// Every value i equal to d, the sum of the cubes of its parts a = i / 100, b = (i / 10) % 10 and
+// c = i % 10 (each cube a pow with exponent 3.0, the sum cut toward zero), in ascending order. No value
+// outside -1099..1099 is one: its three parts share its sign, so the sum of their cubes is at least
+// |a|^3 in magnitude, and for |a| >= 11 that is more than |i| <= 100 * |a| + 99. Within -1099..1099 pow
+// gives every cube and sum exactly. So the values of a range that match are the ones of this list
+// within it, and a case takes the same time however wide its range is (a range reaching 2147483647
+// ends too).
+static std::vector<int> find_matches() {
+    std::vector<int> match;
     for (int i = -1099; i <= 1099; i++) {
         int a = i / 100, b = (i / 10) % 10, c = i % 10;
         int d = static_cast<int>(std::pow(a, 3.0) + std::pow(b, 3.0) + std::pow(c, 3.0));
         if (i == d)
-            match[len++] = i;
+            match.push_back(i);
     }
-    return len;
+    return match;
 }
 
 int main() {
-    int match[15];
-    int len = find_matches(match);
+    const std::vector<int> match = find_matches();
 
     int m, n;
     while (read_int(m) && read_int(n)) {
         int e = 0, flag = 0;
-        for (int k = 0; k < len; k++) {
-            int i = match[k];
+        for (int i : match) {
             if (i < m || i > n)
                 continue;
             if (e == 0)

@@ -11,16 +11,6 @@
 static void check_input();
 static void check_output();
 
-// The value after the steps still to come, `steps` of them counting this one, when adding wins this
-// step (n > K) and K >= 0. Adding keeps the value above K, so adding wins every later step too: the
-// steps add steps * K at once, and N up to 2147483647 ends at once. With K = 0 adding wins the first
-// step and the result is 1. With K >= 1 every earlier step doubled a value of at most K, so n <= 2K,
-// this is step 2 or later, and the result is at most 2K + (N - 1) * K = (N + 1) * K (exactly that when
-// K = 1), which is below 2^31 * 2^31 = 2^62.
-static long long add_to_the_end(long long n, int K, int steps) {
-    return n + static_cast<long long>(steps) * K;
-}
-
 int main() {
     int N, K;
     bool numbers = std::scanf("%d", &N) == 1 && std::scanf("%d", &K) == 1;
@@ -38,13 +28,18 @@ int main() {
             break;
         }
         long long a = n + n, b = n + K;
-        if (a > b && K >= 0) {
-            n = add_to_the_end(n, K, N - i + 1);
-            break;
-        }
-        if (a > b)
+        if (a > b) {
             n = b;
-        else
+            // With K >= 0, adding keeps the value above K, so adding wins every later step too: the
+            // N - i steps left add (N - i) * K at once, and N up to 2147483647 ends at once. The value
+            // stays below 2^62: with K >= 1 the first step doubles, so this is step 2 or later, every
+            // earlier step doubled a value of at most K, and this one added K to at most 2K; the end
+            // is at most 3K + (N - 2) * K = (N + 1) * K < 2^31 * 2^31 (K = 0 adds nothing).
+            if (K >= 0) {
+                n += static_cast<long long>(N - i) * K;
+                break;
+            }
+        } else
             n = a;
     }
     std::printf("%lld\n", n);

@@ -1,6 +1,7 @@
 // root-series: for each pair n m, prints the sum of m terms n, n^(1/2), n^(1/4), ... to two decimals.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,20 +15,23 @@ static void put_text(const char *s);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
-// The sum b that the obvious loop gives (b = 0.0, then b = b + c for the terms c = pow(n, a), where
-// a = pow(2.0, -i), i from 0 to m - 1), without computing its up to 2^31 terms. The loop here is that
-// loop until a term is exactly 1.0, and every later term is 1.0 too: every term of 1 is 1.0; the terms
-// of n >= 2 fall toward 1, each half as far above it as the one before, and pow returns 1.0 from some
-// i between 53 and 58 on (checked for every n up to i = 60, past which n^a lies within 2^-56 of 1);
-// from i = 1075 on a is 0 (2^-1075 rounds to 0) and pow(n, 0.0) is 1.0 for every n, which is where
-// the terms of 0 (0 before) and of a negative n (NaN) turn to 1.0. The ones are added a stretch at a
-// time. Below top, the least power of two above b, the doubles lie at most 1 apart (b < 2^34), so
-// adding 1.0 one at a time is exact up to the addition that reaches top, which rounds the exact sum
-// once; adding those ones at once rounds the same sum once, to the same double. A NaN sum stays NaN.
+// The sum b that the obvious loop gives (b = 0.0, then b = b + c for the terms c = pow(n, a), where a =
+// pow(2.0, -i), i from 0 to m - 1), without computing its up to 2^31 terms. a is taken as ldexp(1.0,
+// -i), the same double (2^-i is exact down to 2^-1074, and 2^-1075 and below round to 0), made without
+// a call to pow. The loop here is that loop until a term is exactly 1.0, and every later term is 1.0
+// too: every term of 1 is 1.0; the terms of n >= 2 fall toward 1, each half as far above it as the one
+// before, and pow returns 1.0 from some i between 53 and 58 on (from i = 61 on, n^a lies within 2^-56
+// of 1; RootSeries.TermsStayOneFromTheFirstOne checks this pow up to i = 64 for every n up to 2^20, the
+// 2^20 largest n and the n around each power of two, and up to i = 1100 for n spread over the whole
+// range); from i = 1075 on a is 0 and pow(n, 0.0) is 1.0 for every n, which is where the terms of 0 (0
+// before) and of a negative n (NaN) turn to 1.0. The ones are added a stretch at a time. Below top, the
+// least power of two above b, the doubles lie at most 1 apart (b < 2^34), so adding 1.0 one at a time
+// is exact up to the addition that reaches top, which rounds the exact sum once; adding those ones at
+// once rounds the same sum once, to the same double. A NaN sum stays NaN.
 static double series_sum(int n, int m) {
     double b = 0.0;
     for (int i = 0; i < m; i++) {
-        double a = std::pow(2.0, -i);
+        double a = std::ldexp(1.0, -i);
         double c = std::pow(static_cast<double>(n), a);
         b = b + c;
         if (c == 1.0) {
@@ -49,9 +53,13 @@ int main() {
     int n, m;
     while (read_int(n) && read_int(m)) {
         double b = series_sum(n, m);
+        // b as "%.2lf\n" prints it: to_chars with fixed format and precision 2 writes the same bytes
+        // (the double's exact value rounded to two decimals, a NaN as "nan" or "-nan"), without
+        // printf's multi-precision conversion. The longest line, -2147483648.00, leaves room in text.
         char text[32];
-        std::snprintf(text, sizeof text, "%.2lf\n", b);
+        *std::to_chars(text, text + sizeof text - 1, b, std::chars_format::fixed, 2).ptr = '\0';
         put_text(text);
+        put_text("\n");
     }
     flush_out();
     return 0;

@@ -51,7 +51,12 @@ static void print(typename Format<Values...>::Checked format, Values... values);
 // largest absolute value has; each pass orders the values by its digit and keeps the order of values
 // with equal digits, so after the last pass they are ordered by the whole absolute value and equal
 // ones are still in input order (about 500 + 2n steps a pass instead of n * n / 4). The absolute value
-// is 64-bit: the smallest Integer's, 2147483648, is larger than any other.
+// is 64-bit: the smallest Integer's, 2147483648, is larger than any other. std::stable_sort gives the
+// same order in one line, but it is slower on every shape of the benchmark and misses its targets:
+// 2000 cases of 999 values take 146 ms of CPU with it against 72 ms here (10 times the floor, the cost
+// of moving the bytes, is about 80 ms), 300000 cases of one to four values 42 ms against 33 ms (5 times
+// faster than the literal algorithm's 184 ms is 37 ms), and 40000 cases of 20 to 60 values 98 ms
+// against 76 ms.
 static void sort_by_absolute_value(std::vector<int> &s) {
     auto absolute = [](int v) { return std::llabs(static_cast<long long>(v)); };
     if (s.size() <= 32) {

@@ -41,24 +41,17 @@ static void print(typename Format<Values...>::Checked format, Values... values);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
-// The sum of every query's stretch: the values a[L[k] - 1] to a[R[k] - 1] when L[k] < R[k], otherwise
-// 0. Positions outside 1 to n hold no value, so a stretch sums the positions it shares with the list,
-// and one that shares none sums to 0. total[p] is the sum of the first p values, so a stretch sums to
-// total[R] - total[L - 1] in one step instead of one step per value: the same sum as adding the values
-// one by one, and in 64 bits it is always exact.
-static std::vector<long long> stretch_sums(const std::vector<int> &a, const std::vector<int> &L,
-                                           const std::vector<int> &R) {
-    long long n = static_cast<long long>(a.size());
-    std::vector<long long> total(1, 0);
-    for (int v : a)
-        total.push_back(total.back() + v);
-    std::vector<long long> sum(L.size(), 0);
-    for (std::size_t k = 0; k < L.size(); k++) {
-        long long first = std::max<long long>(L[k], 1), last = std::min<long long>(R[k], n);
-        if (L[k] < R[k] && first <= last)
-            sum[k] = total[last] - total[first - 1];
-    }
-    return sum;
+// The sum of the stretch from position first to position last: the values a[first - 1] to a[last - 1]
+// when first < last, otherwise 0. Positions outside 1 to n hold no value, so a stretch sums the
+// positions it shares with the list, and one that shares none sums to 0. total[p] is the sum of the
+// first p values, so the stretch sums to total[last] - total[first - 1] in one step instead of one step
+// per value: the same sum as adding the values one by one, and in 64 bits it is always exact.
+static long long stretch_sum(const std::vector<long long> &total, int first, int last) {
+    long long n = static_cast<long long>(total.size()) - 1;
+    long long from = std::max<long long>(first, 1), to = std::min<long long>(last, n);
+    if (first < last && from <= to)
+        return total[to] - total[from - 1];
+    return 0;
 }
 
 int main() {
@@ -75,10 +68,17 @@ int main() {
         R.push_back(last);
     }
 
-    std::vector<long long> sum = stretch_sums(a, L, R);
+    std::vector<long long> total(1, 0);  // total[p]: the sum of the first p values
+    for (int value : a)
+        total.push_back(total.back() + value);
     long long max = 0;  // no query at all gives 0
-    for (std::size_t k = 0; k < sum.size(); k++)
-        max = k == 0 ? sum[k] : std::max(max, sum[k]);
+    for (std::size_t k = 0; k < L.size(); k++) {
+        long long sum = stretch_sum(total, L[k], R[k]);
+        if (k == 0)
+            max = sum;
+        if (max < sum)
+            max = sum;
+    }
     print("%lld", max);
     flush_out();
     return 0;

@@ -43,22 +43,21 @@ static void print(typename Format<Values...>::Checked format, Values... values);
 int main() {
     int n = 0;
     read_int(n);  // no count: no step
-    // 64 bits: the step number i can pass n = 2147483647 by one.
-    long long x = 0, y = 0, b = 0;
+    // The walker is never farther than n steps from the start, so x and y stay within the Integer range;
+    // the step number i can pass n = 2147483647 by one, so it and b are 64-bit.
+    int x = 0, y = 0;
+    long long b = 0;
     // Input that ends before n characters ends the walk there.
     int a;
     for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
-        if (a == 'U')
-            y++;
-        else if (a == 'D')
-            y--;
-        else if (a == 'L')
-            x--;
-        else if (a == 'R')
-            x++;
-        else
-            continue;  // any other character is a step without a move, and without the test
-        if (x == 0 && y == 0)
+        // U adds 1 to y, D takes 1 from it, L takes 1 from x, R adds 1 to it. Each comparison counts 1
+        // or 0, so the move needs no branch on the character.
+        y += (a == 'U') - (a == 'D');
+        x += (a == 'R') - (a == 'L');
+        // Only a step of those four moves is tested: any other character is a step without a move and
+        // without the test. The position is asked first: the walker is seldom at the start, so the
+        // answer is nearly always the same and the character is looked at again only there.
+        if (x == 0 && y == 0 && (a == 'U' || a == 'D' || a == 'L' || a == 'R'))
             b = i;
     }
     print("%lld", b);

@@ -114,3 +114,52 @@ TEST(RootSeries, HostileInput) {
     check_survives("root-series", own);
 }
 
+
+// What the program's series_sum relies on to stop at the first term that is 1.0, checked on this C
+// library's pow: for n >= 2 the first i where pow(n, 2^-i) is 1.0 lies between 53 and 58, and every
+// later term is 1.0 as well; 2^-i taken as ldexp(1.0, -i) is the double pow(2.0, -i) gives. Every i up
+// to 1100 for n spread over the whole range and every i up to 64 for every n up to 2^16; from i = 50
+// to 64 for every n up to 2^20, the 2^20 largest n and the n around each power of two: below i = 50 a
+// term of n >= 2 lies more than 5 units in the last place above 1.0 (2^(2^-49) - 1 > 2^-49.6), which a
+// pow wrong by less than one unit never rounds to 1.0.
+TEST(RootSeries, TermsStayOneFromTheFirstOne) {
+    std::vector<double> a;
+    for (int i = 0; i <= 1100; i++) {
+        a.push_back(std::pow(2.0, -i));
+        ASSERT_EQ(a.back(), std::ldexp(1.0, -i)) << "i = " << i;
+    }
+    int failures = 0;
+    // The terms of n from i = first_i to last_i: none is 1.0 before i = 53, and from the first that is
+    // (at i = 58 at the latest) every one is.
+    auto check = [&](long long n, int first_i, int last_i) {
+        int first_one = -1;
+        for (int i = first_i; i <= last_i && failures < 10; i++) {
+            bool one = std::pow(static_cast<double>(n), a[i]) == 1.0;
+            if (one && first_one < 0)
+                first_one = i;
+            if (!one && first_one >= 0) {
+                ADD_FAILURE() << "n = " << n << ": the term of i = " << i << " is not 1.0, that of i = "
+                              << first_one << " is";
+                failures++;
+            }
+        }
+        if (first_one < 53 || first_one > 58) {
+            ADD_FAILURE() << "n = " << n << ": the first term that is 1.0 has i = " << first_one;
+            failures++;
+        }
+    };
+    std::mt19937 gen(4013);
+    for (int t = 0; t < 2000; t++)
+        check(std::uniform_int_distribution<int>(2, INT_MAX)(gen), 0, 1100);
+    for (long long n : {2LL, 3LL, 1LL << 20, INT_MAX - 1LL, INT_MAX + 0LL})
+        check(n, 0, 1100);
+    for (long long n = 2; n <= 1 << 16; n++)
+        check(n, 0, 64);
+    for (long long n = 2; n <= 1 << 20 && failures < 10; n++)
+        check(n, 50, 64);
+    for (long long n = INT_MAX - (1 << 20) + 1; n <= INT_MAX && failures < 10; n++)
+        check(n, 50, 64);
+    for (int k = 21; k <= 30; k++)
+        for (long long n = (1LL << k) - 1000; n <= (1LL << k) + 1000; n++)
+            check(n, 50, 64);
+}

@@ -13,33 +13,39 @@ static bool read_line(char *buf, int cap);
 static void check_input();
 static void check_output();
 
+// Derives num and num1 from the line a: when it is an optional '-' and then digits only, with a value
+// in the 32-bit range, num is that value and num1 the sum of its digits. Any other line (empty, a sign
+// alone, a space, a letter, a value outside the range) leaves both at 0, so it is answered "0 0No".
+static void derive(const char *a, int &num, int &num1) {
+    bool negative = a[0] == '-';
+    const char *digits = negative ? a + 1 : a;
+    if (*digits == '\0')
+        return;  // an empty line, or a sign alone
+    long long value = 0;
+    int sum = 0;
+    for (const char *p = digits; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9')
+            return;
+        value = value * 10 + (*p - '0');
+        if (value > 2147483648LL)
+            return;  // beyond the range whatever digits follow; stopping here keeps value small
+        sum += *p - '0';
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return;
+    num = static_cast<int>(value);
+    num1 = sum;
+}
+
 int main() {
     char a[1000];
     std::memset(a, 0, sizeof a);
     int num = 0, num1 = 0;
     read_line(a, sizeof a);  // no line at all leaves a empty
     check_input();  // a read that failed ends the program here, with no answer
-    // The line must be an optional '-' and then digits only, with a value in the 32-bit range: num is
-    // that value and num1 the sum of its digits. Any other line (empty, a sign alone, a space, a
-    // letter, a value outside the range) leaves both at 0, so it is answered "0 0No".
-    int i = a[0] == '-' ? 1 : 0;
-    long long value = 0;
-    int sum = 0;
-    bool ok = a[i] != '\0';
-    for (; ok && a[i] != '\0'; i++) {
-        if (a[i] < '0' || a[i] > '9' || value > 2147483648LL) {
-            ok = false;
-        } else {
-            value = value * 10 + (a[i] - '0');
-            sum += a[i] - '0';
-        }
-    }
-    if (a[0] == '-')
-        value = -value;
-    if (ok && value >= -2147483648LL && value <= 2147483647LL) {
-        num = static_cast<int>(value);
-        num1 = sum;
-    }
+    derive(a, num, num1);
     std::printf("%d %d", num, num1);
     // num1 is never negative, so num % num1 cannot be INT_MIN % -1. A digit sum of 0 (the number 0,
     // or no number) divides nothing: the answer is "No".
