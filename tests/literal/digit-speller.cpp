@@ -2,23 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-// Line input: up to the line end (LF, or a CR LF pair), which is dropped; at most cap - 1 bytes kept.
-// A CR not followed by LF is an ordinary character.
-static void read_line(char *a, int cap) {
-    int len = 0, c;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-        if (c == '\r') {
-            int d = std::getchar();
-            if (d == '\n')
-                break;
-            if (d != EOF)
-                std::ungetc(d, stdin);
-        }
-        if (len < cap - 1)
-            a[len++] = static_cast<char>(c);
-    }
-    a[len] = '\0';
-}
+#include "line_input.hpp"  // read_line, read_char: a CR LF pair is one line end
 
 int main() {
     const char num[10][10] = {"ling", "yi", "er", "san", "si", "wu", "liu", "qi", "ba", "jiu"};
