@@ -178,6 +178,14 @@ TEST(ParityFile, EarlierNewintIsReplaced) {
     EXPECT_EQ(run.files["newint.txt"], "6 ");
 }
 
+// Started with standard input closed, the program gets descriptor 0 for int.txt: a descriptor like any
+// other, not a failed open.
+TEST(ParityFile, InputFileOnDescriptorZero) {
+    Options o = files();
+    o.stdin_closed = true;
+    check_cases("parity-file", std::vector<Case>{{"int.txt on descriptor 0", "1 2 3 4", "2 1 4 3 "}}, o);
+}
+
 // A directory named int.txt opens but cannot be read: a read error, said on standard error with exit
 // status 1, and newint.txt is left as it was (the first read comes before newint.txt is opened).
 TEST(ParityFile, UnreadableInputFile) {
