@@ -1,4 +1,5 @@
 // walk-return: follows U, D, L, R steps from (0, 0) and prints the last step that ends back at the start.
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,20 @@ static void print(typename Format<Values...>::Checked format, Values... values);
 
 // Standard input is read as bytes on every platform, set up at the end of this file.
 
+// The moves along one axis, by the step's byte: 1 for the letter plus, -1 for the letter minus, 0 for
+// every other byte. Looked up in these, a step's move takes no branch, so random steps cost no
+// mispredictions, and fewer instructions than comparing the byte with each letter.
+static constexpr std::array<signed char, 256> moves_along(char plus, char minus) {
+    std::array<signed char, 256> move{};
+    move[static_cast<unsigned char>(plus)] = 1;
+    move[static_cast<unsigned char>(minus)] = -1;
+    return move;
+}
+
+// U adds 1 to y, D takes 1 from it, L takes 1 from x, R adds 1 to it; no other character moves the
+// walker (lower-case u, d, l and r neither).
+static constexpr std::array<signed char, 256> move_x = moves_along('R', 'L'), move_y = moves_along('U', 'D');
+
 int main() {
     int n = 0;
     read_int(n);  // no count: no step
@@ -50,14 +65,12 @@ int main() {
     // Input that ends before n characters ends the walk there.
     int a;
     for (long long i = 1; i <= n && (a = read_char()) != EOF; i++) {
-        // U adds 1 to y, D takes 1 from it, L takes 1 from x, R adds 1 to it. Each comparison counts 1
-        // or 0, so the move needs no branch on the character.
-        y += (a == 'U') - (a == 'D');
-        x += (a == 'R') - (a == 'L');
-        // Only a step of those four moves is tested: any other character is a step without a move and
-        // without the test. The position is asked first: the walker is seldom at the start, so the
-        // answer is nearly always the same and the character is looked at again only there.
-        if (x == 0 && y == 0 && (a == 'U' || a == 'D' || a == 'L' || a == 'R'))
+        x += move_x[a];
+        y += move_y[a];
+        // Only a step that moves is tested: any other character is a step without a move and without
+        // the test. The position is asked first: the walker is seldom at the start, so the answer is
+        // nearly always the same and the move is looked at again only there.
+        if (x == 0 && y == 0 && (move_x[a] != 0 || move_y[a] != 0))
             b = i;
     }
     print("%lld", b);
