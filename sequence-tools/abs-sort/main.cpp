@@ -36,7 +36,6 @@ struct Format {
 };
 [[gnu::noinline]] static void flush_out();
 static bool read_int(int &v);
-static void put_byte(char c);
 template <typename... Values>
 static void print(typename Format<Values...>::Checked format, Values... values);
 
@@ -105,9 +104,10 @@ int main() {
         sort_by_absolute_value(s);
         // A negative count reads nothing and prints an empty line.
         for (int i = 1; i <= n; i++) {
-            if (i > 1)
-                put_byte(' ');
-            print("%d", s[i - 1]);
+            if (i == 1)
+                print("%d", s[i - 1]);
+            else
+                print(" %d", s[i - 1]);
         }
         print("\n");
     }
@@ -236,13 +236,6 @@ static bool read_int(int &v) {
         u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
     v = static_cast<int>(negative ? 0 - u : u);
     return true;
-}
-
-// Writes one byte; a string.
-static void put_byte(char c) {
-    if (out_len == static_cast<int>(sizeof out_block))
-        flush_out();
-    out_block[out_len++] = c;
 }
 
 // Writes an Integer (of any width) in decimal at o, where there is room for the longest, 20 bytes, and

@@ -34,7 +34,6 @@ struct Format {
 };
 [[gnu::noinline]] static void flush_out();
 static bool read_int(int &v);
-static void put_byte(char c);
 template <typename... Values>
 static void print(typename Format<Values...>::Checked format, Values... values);
 
@@ -55,9 +54,10 @@ int main() {
         if (n >= 1 && m >= 1) {
             int c = n / m;  // the full groups; the n % m numbers after them form the incomplete group
             for (int k = 0; k < c; k++) {
-                if (k > 0)
-                    put_byte(' ');
-                print("%lld", average(k, m, m));
+                if (k == 0)
+                    print("%lld", average(k, m, m));
+                else
+                    print(" %lld", average(k, m, m));
             }
             if (n % m != 0)
                 print(" %lld", average(c, m, n % m));  // always with a space before it
@@ -194,13 +194,6 @@ static bool read_int(int &v) {
         u = u > (limit - static_cast<unsigned>(c - '0')) / 10 ? limit : u * 10 + static_cast<unsigned>(c - '0');
     v = static_cast<int>(negative ? 0 - u : u);
     return true;
-}
-
-// Writes one byte; a string.
-static void put_byte(char c) {
-    if (out_len == static_cast<int>(sizeof out_block))
-        flush_out();
-    out_block[out_len++] = c;
 }
 
 // Writes an Integer (of any width) in decimal at o, where there is room for the longest, 20 bytes, and
