@@ -6,11 +6,8 @@
 #include <unistd.h>
 
 // Stream input and output in 64 KB blocks (rules in docs/io.md), defined at the end of this file.
-// The format of print, checked when the program is compiled: each %d takes a value of at most 32 bits,
-// each %lld a 64-bit one, as in printf, and no other % may appear. A format that does not match its
-// values, in count or in width, or that holds another conversion, is a compile error (a throw where
-// a constant is needed). print names its format's type as Format<...>::Checked, so that its values
-// alone give their types.
+// The format of print, checked when the program is compiled (print, at the end of this file, says
+// how); a call needs it whole, so it stands before the program's own code.
 template <typename... Values>
 struct Format {
     using Checked = Format;
@@ -293,6 +290,11 @@ static char *write_int(char *o, long long v) {
 // Writes the format as printf does, each %d or %lld replaced by the next value in decimal. Every other
 // byte of the format is written as it stands. The bytes go straight into the block, which is written
 // out first whenever it has no room left for a number.
+// The format is checked when the program is compiled: each %d takes a value of at most 32 bits, each
+// %lld a 64-bit one, as in printf, and no other % may appear. A format that does not match its values,
+// in count or in width, or that holds another conversion, is a compile error (Format's constructor
+// throws where a constant is needed). The format's type is named Format<...>::Checked, so that the
+// values alone give their types.
 template <typename... Values>
 static void print(typename Format<Values...>::Checked format, Values... values) {
     const long long value[] = {static_cast<long long>(values)..., 0};
