@@ -178,6 +178,7 @@ TEST(Readers, NumbersAcrossTheBlockEnd) {
 // enough of them that the output block is written out at every position of a number.
 TEST(Readers, NumbersAsPrintWritesThem) {
     std::vector<long long> values = {0, -1, 2147483647, -2147483647 - 1, 2147483648LL, -2147483649LL,
+                                     4294967295LL, 4294967296LL, -4294967296LL, 42949672961LL, 42949672971LL,
                                      9223372036854775807LL, -9223372036854775807LL - 1};
     long long ten = 1;  // 10^0 to 10^18
     for (int e = 0; e <= 18; e++, ten = e <= 18 ? ten * 10 : ten)
