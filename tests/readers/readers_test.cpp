@@ -196,6 +196,8 @@ TEST(Readers, NumbersAsPrintWritesThem) {
         }
         inputs.push_back(input);
     }
+    // The longest number (20 bytes) where the block has 19 bytes left, so that print must write it out first.
+    inputs.push_back(repeat("1 ", 32757) + "12 -9223372036854775808 5 ");
     std::vector<std::string> want;
     for (const auto &input : inputs) {
         std::istringstream in(input);
@@ -305,7 +307,7 @@ TEST(Readers, LinesAcrossTheBlockEnd) {
     std::vector<std::string> inputs;
     for (const char *end : {"\n", "\r\n", "\rx\n", "\r\r\n", "\r", "\r\n\r\n", ""})
         for (std::size_t into : {0u, 1u, 2u, 3u, 5u})
-            for (std::size_t line : {0u, 4u, 150u}) {
+            for (std::size_t line : {0u, 4u, 14u, 150u}) {
                 // A first line fills the block up to a second line of `line` bytes and its line end,
                 // which the block's end cuts after `into` of its bytes.
                 std::string first(65536 - into - line - 1, 'a');
