@@ -178,6 +178,27 @@ TEST(ParityFile, EarlierNewintIsReplaced) {
     EXPECT_EQ(run.files["newint.txt"], "6 ");
 }
 
+// A newint.txt that is not there yet is made with read and write for everyone, less what the umask
+// takes away, as any file a program writes: the program is started from a shell that sets the umask,
+// and the shell shows the new file's permissions.
+TEST(ParityFile, NewFileModeFollowsTheUmask) {
+    const struct {
+        const char *umask;
+        const char *mode;
+    } rows[] = {{"022", "644"}, {"077", "600"}, {"000", "666"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string("umask ") + row.umask);
+        Options o;
+        o.files["int.txt"] = "1 2";
+        const std::string script = std::string("umask ") + row.umask + "\n'" + program_binary("parity-file") +
+                                   "' </dev/null || exit\nstat -c %a newint.txt\n";
+        Outcome run = run_executable("/bin/sh", script, o);
+        EXPECT_TRUE(run.status == 0 && run.err.empty()) << describe(run) << "\n" << run.err;
+        EXPECT_EQ(run.out, std::string(row.mode) + "\n");
+        EXPECT_EQ(run.files["newint.txt"], "2 1 ");
+    }
+}
+
 // Started with standard input closed, the program gets descriptor 0 for int.txt: a descriptor like any
 // other, not a failed open.
 TEST(ParityFile, InputFileOnDescriptorZero) {

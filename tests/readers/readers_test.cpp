@@ -18,6 +18,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "harness.hpp"
@@ -90,7 +92,7 @@ TEST(Readers, NumbersAsScanfReadsThem) {
     std::vector<std::string> inputs;
     // Each white-space byte before and after a numeral with each sign, 0 to 2 leading zeros and 1 to 30
     // digits, then what may follow a numeral.
-    const std::string after[] = {"", " ", "\r\n", "x", "-", "+1", ".5", std::string(1, '\0'), "\xff", "7"};
+    const std::string after[] = {"", " ", "\r\n", "x", "-", "+1", ".5", std::string(1, '\0'), "\xff", "7", ":", "/"};
     int next = 0;
     for (char space : kWhiteSpace)
         for (const char *sign : {"", "+", "-"})
@@ -105,7 +107,8 @@ TEST(Readers, NumbersAsScanfReadsThem) {
         for (const char *sign : {"", "+", "-"})
             inputs.push_back(std::string(sign) + edge + "\n");
     // Signs and junk where a numeral should be.
-    for (const char *odd : {"-", "+", "--1", "+-1", "-+1", "- 1", "+ 1", "1-2", "1+2", "x1", "-x", "0x1A",
+    for (const char *odd : {"-", "+", "--1", "+-1", "-+1", "- 1", "+ 1", "1-2", "1+2", "x1", "-x", "0x1A", "*1 ", ",1 ",
+                            ".1 ", "2 ,3 ", "4 .5 ",
                             "1e5", "\r\n\r\n-\r\n", "\v\f\t 12\v\f\t",
                             "\xef\xbb\xbf"
                             "1",
@@ -175,6 +178,7 @@ TEST(Readers, NumbersAcrossTheBlockEnd) {
 // enough of them that the output block is written out at every position of a number.
 TEST(Readers, NumbersAsPrintWritesThem) {
     std::vector<long long> values = {0, -1, 2147483647, -2147483647 - 1, 2147483648LL, -2147483649LL,
+                                     4294967295LL, 4294967296LL, -4294967296LL, 42949672961LL, 42949672971LL,
                                      9223372036854775807LL, -9223372036854775807LL - 1};
     long long ten = 1;  // 10^0 to 10^18
     for (int e = 0; e <= 18; e++, ten = e <= 18 ? ten * 10 : ten)
@@ -192,6 +196,8 @@ TEST(Readers, NumbersAsPrintWritesThem) {
         }
         inputs.push_back(input);
     }
+    // The longest number (20 bytes) where the block has 19 bytes left, so that print must write it out first.
+    inputs.push_back(repeat("1 ", 32757) + "12 -9223372036854775808 5 ");
     std::vector<std::string> want;
     for (const auto &input : inputs) {
         std::istringstream in(input);
@@ -301,7 +307,7 @@ TEST(Readers, LinesAcrossTheBlockEnd) {
     std::vector<std::string> inputs;
     for (const char *end : {"\n", "\r\n", "\rx\n", "\r\r\n", "\r", "\r\n\r\n", ""})
         for (std::size_t into : {0u, 1u, 2u, 3u, 5u})
-            for (std::size_t line : {0u, 4u, 150u}) {
+            for (std::size_t line : {0u, 4u, 14u, 150u}) {
                 // A first line fills the block up to a second line of `line` bytes and its line end,
                 // which the block's end cuts after `into` of its bytes.
                 std::string first(65536 - into - line - 1, 'a');
@@ -353,8 +359,11 @@ TEST(Faults, ReadAndWriteErrors) {
         std::string input, out, err;
         int status;
         const char *input_name = nullptr;  // the input's name in a read error, if any
+        bool from_file = false;  // the input a file, whose reads return all they ask for, not a pipe
     };
     const std::string big(70000, 'x');  // longer than one output block, written in one go at the end
+    // 64 KB of numbers, the last one's end in the block, and what they give, less than an output block.
+    const std::string ones = repeat("1  ", 21844) + "  1 ", ones_out = repeat("1\n", 21845);
     const Row rows[] = {
         {"no fault", "int", "", "1 2 3", "1\n2\n3\n", "", 0},
         {"short reads and interrupted ones", "int", "read-max=3 read-eintr end-then-eio", " 12 -345\r\n6789 0",
@@ -385,6 +394,13 @@ TEST(Faults, ReadAndWriteErrors) {
          "10\n", "reader-probe: read error: Resource temporarily unavailable\n", 1},
         {"the output leaves in one write at the end", "char", "write-calls=1", "ab\r\nc", "97 98 10 99 ", "", 0},
         {"a line's output too", "line 10", "write-calls=1", "ab\ncd\n", "[ab]\n[cd]\n", "", 0},
+        {"64 KB of input is one read: its output leaves in one write", "int", "write-calls=1", ones, ones_out,
+         "", 0, nullptr, true},
+        {"what is written goes out before the next 64 KB are read", "int", "write-calls=1",
+         "1" + std::string(65534, ' ') + "2 ", "1\n", "reader-probe: write error: Input/output error\n", 1, nullptr,
+         true},
+        {"a long output leaves in full 64 KB blocks", "line 80000", "write-calls=1", big,
+         ("[" + big).substr(0, 65536), "reader-probe: write error: Input/output error\n", 1},
         {"writes of one byte, every other one interrupted", "int", "write-max=1 write-eintr", "1 -22 333",
          "1\n-22\n333\n", "", 0},
         {"a long output through short writes", "line 80000", "write-max=4093", big, "[" + big + "]\n", "", 0},
@@ -406,7 +422,15 @@ TEST(Faults, ReadAndWriteErrors) {
         options.env = {"PROBE_COPY=" + std::string(row.reader), "FAULTS=" + std::string(row.faults)};
         if (row.input_name != nullptr)
             options.env.push_back("PROBE_INPUT_NAME=" + std::string(row.input_name));
-        const Outcome run = run_executable(probe_path(), row.input, options);
+        if (row.from_file) {
+            options.stdin_fd = memfd_create("input", MFD_CLOEXEC);
+            ASSERT_TRUE(options.stdin_fd >= 0 &&
+                        pwrite(options.stdin_fd, row.input.data(), row.input.size(), 0) ==
+                            static_cast<ssize_t>(row.input.size()));
+        }
+        const Outcome run = run_executable(probe_path(), row.from_file ? "" : row.input, options);
+        if (row.from_file)
+            close(options.stdin_fd);
         EXPECT_TRUE(run.status == row.status && run.signal == 0 && !run.timed_out) << describe(run);
         EXPECT_EQ(visible(run.out), visible(row.out));
         EXPECT_EQ(run.err, row.err);

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +94,25 @@ TEST(WriteError, FullDiskIsReportedOnce) {
         Outcome run = run_program(r.program, r.input, full);
         EXPECT_TRUE(ended_by_write_error(r.program, run)) << describe(run);
     }
+}
+
+// The reason is the one the system gave: standard output a file sealed against writing, where every
+// write fails with EPERM (errno 1), which is no I/O error. The program is started from a shell that
+// points its standard output at the sealed file, which the test process leaves open for it.
+TEST(WriteError, ReasonIsTheSystems) {
+    const int sealed = memfd_create("sealed", MFD_ALLOW_SEALING);
+    ASSERT_TRUE(sealed >= 0 && fcntl(sealed, F_ADD_SEALS, F_SEAL_WRITE) == 0) << "no sealed file here";
+    for (const ProgramInput &r : kWriters) {
+        SCOPED_TRACE(std::string(r.program) + " on " + visible(r.input));
+        Options o;
+        o.files["input"] = r.input;
+        const std::string script =
+            "exec '" + program_binary(r.program) + "' <input >&" + std::to_string(sealed) + "\n";
+        Outcome run = run_executable("/bin/sh", script, o);
+        EXPECT_TRUE(run.status == 1 && run.err == std::string(r.program) + ": write error: Operation not permitted\n")
+            << describe(run) << "\n" << run.err;
+    }
+    close(sealed);
 }
 
 TEST(WriteError, NothingWrittenNothingFails) {
