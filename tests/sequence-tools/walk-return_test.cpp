@@ -27,10 +27,11 @@ const Case kWalkReturnOwn[] = {
 };
 
 // Random walks of the defined form: the count, what follows it (nothing, a space, a line end), then at
-// least that many characters, mostly moves so that the walker often comes back.
+// least that many characters, mostly moves so that the walker often comes back. The last alphabet
+// adds U, D, L and R with the top bit set, bytes that move nothing.
 std::vector<Case> random_walks() {
     std::mt19937 gen(5008);
-    const char *const alphabets[] = {"UDLR", "UDLRUDLRudlrx \n", "UD", "LR\n", "UDLR\xC8\xFF"};
+    const char *const alphabets[] = {"UDLR", "UDLRUDLRudlrx \n", "UD", "LR\n", "UDLR\xC8\xFF\xD5\xC4\xCC\xD2"};
     const char *const separators[] = {"", " ", "\n", "\r\n"};
     std::vector<Case> inputs;
     for (int r = 0; r < 100; r++) {
